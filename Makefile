@@ -1,0 +1,80 @@
+# SPDX-License-Identifier: MIT
+# Front door: `make run` builds and starts the program, `make test` builds and runs every test.
+# Both first install the Debian packages that are missing.
+
+BUILD      ?= build
+ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+JOBS       ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
+
+PACKAGES = cmake ninja-build g++ make pkgconf \
+           qt6-base-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6 libgl-dev libxkbcommon-dev \
+           libgtest-dev libgmock-dev \
+           clang libclang-rt-14-dev \
+           fonts-noto-core fonts-liberation fonts-dejavu-core \
+           xvfb xauth xdotool dbus dbus-x11 at-spi2-core python3-pyatspi \
+           desktop-file-utils appstream dpkg-dev file
+
+SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+
+.PHONY: all deps configure build run test test-asan fuzz screenshots bench package clean
+
+all: build
+
+deps:
+	@missing=""; \
+	for p in $(PACKAGES); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:$$missing"; \
+	  $(SUDO) apt-get update && \
+	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y --no-install-recommends $$missing; \
+	fi
+
+$(BUILD)/build.ninja: | deps
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+configure: deps $(BUILD)/build.ninja
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	./$(BUILD)/ui/gusset
+
+test: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	$(MAKE) --no-print-directory test-asan
+	$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=5
+
+# The same tests under the address and undefined-behaviour sanitizers.
+test-asan: deps
+	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGUSSET_SANITIZE=ON
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
+	  ctest --output-on-failure -j $(JOBS) -LE no-sanitizer
+
+# Coverage-guided fuzzing of the angle reader, for a bounded time.
+fuzz: deps
+	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DGUSSET_FUZZ=ON -DGUSSET_BUILD_UI=OFF -DBUILD_TESTING=ON
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_read_angle
+	mkdir -p $(FUZZ_BUILD)/corpus
+	./$(FUZZ_BUILD)/tests/fuzz/fuzz_read_angle -max_total_time=$(FUZZ_SECONDS) \
+	  $(FUZZ_BUILD)/corpus tests/fuzz/corpus
+
+screenshots: build
+	cmake --build $(BUILD) --target screenshots
+
+bench: build
+	cmake --build $(BUILD) --target bench
+
+package: build
+	cd $(BUILD) && cpack -G DEB
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

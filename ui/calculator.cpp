@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: MIT
+#include "calculator.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+
+namespace gusset {
+
+namespace {
+
+constexpr auto AngleField = u"Text1";
+constexpr auto SectionList = u"List1";
+constexpr auto MessageName = u"angleMessage";
+// "The angle must be a number of degrees."
+constexpr std::string_view AngleMessageText =
+    "\u0632\u0627\u0648\u064a\u0647 \u0628\u0627\u064a\u062f \u0639\u062f\u062f\u064a "
+    "\u0628\u0631 \u062d\u0633\u0628 \u062f\u0631\u062c\u0647 \u0628\u0627\u0634\u062f";
+
+QLabel* messageLabel(const Window& window) {
+    return window.findChild<QLabel*>(QString::fromUtf16(MessageName), Qt::FindDirectChildrenOnly);
+}
+
+void hideMessage(const Window& window) {
+    if (QLabel* message = messageLabel(window))
+        message->hide();
+}
+
+void showMessage(Window& window, QLineEdit* field) {
+    QLabel* message = messageLabel(window);
+    if (!message) {
+        auto* label = new QLabel(toQString(AngleMessageText), &window);
+        label->setObjectName(QString::fromUtf16(MessageName));
+        label->setAccessibleName(label->text());
+        label->setForegroundRole(QPalette::ToolTipText);
+        label->setBackgroundRole(QPalette::ToolTipBase);
+        label->setAutoFillBackground(true);
+        label->setFrameShape(QFrame::Box);
+        label->setMargin(3);
+        label->setFont(field->font());
+        label->adjustSize();
+        message = label;
+    }
+    // Under the field, right edges lined up, so the balloon never covers what was typed.
+    const QRect f = field->geometry();
+    message->move(f.right() - message->width() + 1, f.bottom() + 4);
+    message->raise();
+    message->show();
+}
+
+} // namespace
+
+void loadAngleField(Window& window) {
+    QLineEdit* field = window.textBox(AngleField);
+    field->setText(toQString(DefaultAngleText));
+    QObject::connect(field, &QLineEdit::textEdited, &window, [&window] { hideMessage(window); });
+}
+
+std::optional<AngleBand> readAngleField(Window& window) {
+    hideMessage(window);
+    QLineEdit* field = window.textBox(AngleField);
+    const QByteArray text = field->text().toUtf8();
+    const QByteArray separator = QLocale().decimalPoint().toUtf8();
+    const auto angle = readAngle({text.constData(), std::size_t(text.size())},
+                                 {separator.constData(), std::size_t(separator.size())});
+    if (!angle) {
+        field->setFocus(Qt::OtherFocusReason);
+        field->selectAll();
+        showMessage(window, field);
+        return std::nullopt;
+    }
+    return angleBandOf(*angle);
+}
+
+BracingSection selectedSection(const Window& window) {
+    const int index = window.listBox(SectionList)->listIndex();
+    return index >= 0 && index < int(BracingSectionList.size()) ? BracingSection(index)
+                                                                 : NoSection;
+}
+
+void writeResults(Window& window, std::initializer_list<ResultText> results) {
+    for (const ResultText& result : results)
+        window.textBox(QStringView(result.field))->setText(toQString(result.text));
+}
+
+QWidget* angleMessage(const Window& window) {
+    QLabel* message = messageLabel(window);
+    return message && !message->isHidden() ? message : nullptr;
+}
+
+} // namespace gusset
