@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: MIT
+// Drives a calculator window as a user does: typing, picking list entries, pressing buttons,
+// and watching the order in which result fields are written.
+#pragma once
+
+#include "window_model.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QObject>
+#include <QStringList>
+#include <QTest>
+
+#include <memory>
+
+namespace gusset::testing {
+
+// Replaces the field's text by typing, as a user who selects all and types over it.
+inline void typeInto(QLineEdit* field, const QString& text) {
+    field->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, text);
+}
+
+// Picks an entry with the mouse.
+inline void clickEntry(ListBox* list, int row) {
+    list->scrollToItem(list->item(row));
+    const QRect rect = list->visualItemRect(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+// Picks an entry with the keyboard: Home selects the first entry, then Down row times.
+inline void keyToEntry(ListBox* list, int row) {
+    list->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(list, Qt::Key_Home);
+    for (int i = 0; i < row; ++i)
+        QTest::keyClick(list, Qt::Key_Down);
+}
+
+inline void press(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+inline QStringList texts(const Window& window, const QStringList& fields) {
+    QStringList result;
+    for (const QString& name : fields)
+        result << window.textBox(name)->text();
+    return result;
+}
+
+// Records the names of the fields in the order their text changes.
+class WriteOrder {
+public:
+    WriteOrder(const Window& window, const QStringList& fields) {
+        for (const QString& name : fields) {
+            QLineEdit* field = window.textBox(name);
+            QObject::connect(field, &QLineEdit::textChanged, &context_,
+                             [this, name] { order_ << name; });
+        }
+    }
+    const QStringList& order() const { return order_; }
+    void clear() { order_.clear(); }
+
+private:
+    QObject context_;
+    QStringList order_;
+};
+
+} // namespace gusset::testing
