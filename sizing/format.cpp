@@ -1,1 +1,36 @@
 // SPDX-License-Identifier: MIT
+#include "sizing.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <string_view>
+
+namespace gusset {
+
+std::string formatResult(float value, std::string_view unit) {
+    // A result field shows a count of whole units: a fraction or a sign would mislead the reader.
+    float whole = 0;
+    if (value > 0)
+        whole = std::round(std::min(value, std::numeric_limits<float>::max()));
+
+    // Every whole float has at most 39 digits.
+    std::array<char, 48> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), whole,
+                                   std::chars_format::fixed, 0)
+                         .ptr;
+    std::string text(digits.data(), end);
+    text += unit;
+    return text;
+}
+
+std::string formatPlateThickness(float value) {
+    std::string text = formatResult(value, ThicknessUnit);
+    text += PlateThicknessSuffix;
+    return text;
+}
+
+} // namespace gusset

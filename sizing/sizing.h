@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,14 +19,27 @@ inline constexpr BracingSection NoSection = -1;
 
 // The list texts exactly as the windows show them, leading (and one trailing) space included.
 inline constexpr std::array<std::string_view, 18> BracingSectionList = {
-    " 2UNP100",      " 2UNP120",      " 2UNP140",       " 2UNP160",        " 2UNP180",
-    " 2UNP200",      " 2UNP220",      " 2UNP240",       " 2UNP260",        " 2UNP280",
-    " 2UNP300",      " 2L50x50x5",    " 2L60X60X6",     " 2L70x70x7",      " 2L80x80x8",
-    " 2L100x100x10", " 2L120x120x12", " 2L150x150x15 ",
+    " 2UNP100",   " 2UNP120",   " 2UNP140",   " 2UNP160",      " 2UNP180",      " 2UNP200",
+    " 2UNP220",   " 2UNP240",   " 2UNP260",   " 2UNP280",      " 2UNP300",      " 2L50x50x5",
+    " 2L60X60X6", " 2L70x70x7", " 2L80x80x8", " 2L100x100x10", " 2L120x120x12", " 2L150x150x15 ",
 };
 
+// Only the listed sections have a row in the sizing tables; every other index sizes to zeros.
+constexpr bool isListedSection(BracingSection section) {
+    return section >= 0 && static_cast<std::size_t>(section) < BracingSectionList.size();
+}
+
 // Angle between the member's axis and the vertical, in bands closed at their upper bound.
-enum class AngleBand : std::uint8_t { UpTo30, UpTo35, UpTo40, UpTo45, UpTo50, UpTo55, UpTo60, Above60 };
+enum class AngleBand : std::uint8_t {
+    UpTo30,
+    UpTo35,
+    UpTo40,
+    UpTo45,
+    UpTo50,
+    UpTo55,
+    UpTo60,
+    Above60
+};
 
 AngleBand angleBandOf(float angle);
 
@@ -33,13 +47,20 @@ inline constexpr std::string_view DefaultAngleText = "30";
 
 // Reads a typed angle in degrees, correctly rounded to the nearest float; nullopt when the text
 // is not a plain decimal number. `decimalSeparator` is the user's locale's separator (UTF-8);
-// '.' and U+066B are accepted whatever it is.
+// '.' and U+066B are accepted whatever it is. Blanks around the number (space, tab, the no-break
+// spaces U+00A0, U+2007, U+202F, U+FEFF and the bidi marks U+200E, U+200F, U+061C) are ignored;
+// digits may be ASCII, Persian (U+06F0..U+06F9) or Arabic-Indic (U+0660..U+0669), mixed freely;
+// the sign may be '+', '-' or U+2212. A number too small for a float reads as a signed zero,
+// one whose magnitude rounds beyond the largest finite float is rejected.
 std::optional<float> readAngle(std::string_view text, std::string_view decimalSeparator);
 
 inline constexpr std::string_view LengthUnit = "cm";
 inline constexpr std::string_view ThicknessUnit = "mm";
-inline constexpr std::string_view PlateThicknessSuffix = " \u0636\u062e\u0627\u0645\u062a \u0648\u0631\u0642";
+inline constexpr std::string_view PlateThicknessSuffix =
+    " \u0636\u062e\u0627\u0645\u062a \u0648\u0631\u0642";
 
+// The value as a whole number of `unit`, e.g. "35cm": rounded half away from zero, never a sign
+// (negative values and NaN give "0"), infinity as the largest finite float.
 std::string formatResult(float value, std::string_view unit);
 std::string formatPlateThickness(float value);
 

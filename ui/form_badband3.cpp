@@ -1,8 +1,438 @@
 // SPDX-License-Identifier: MIT
+// The middle gusset window: the plate where a continuous brace crosses an interrupted one, drawn
+// in elevation with both members at 45 degrees, and the six result fields on that drawing.
+#include "calculator.h"
 #include "forms.h"
+#include "version.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
 
 namespace gusset {
 
-const WindowDescription Form_BADBAND3{.name = "Form_BADBAND3"};
+namespace {
+
+void runMiddleGusset(Window& window) {
+    const MiddleGusset gusset(selectedSection(window));
+    const std::string overlap = formatResult(gusset.overlapLength, LengthUnit);
+    writeResults(window, {
+                             {u"Text7", overlap},
+                             {u"Text9", overlap},
+                             {u"Text5", formatResult(gusset.crossingWeldSize, ThicknessUnit)},
+                             {u"Text4", formatResult(gusset.memberWeldSize, ThicknessUnit)},
+                             {u"Text8", formatPlateThickness(gusset.plateThickness)},
+                             {u"Text6", formatResult(gusset.plateWidth, LengthUnit)},
+                         });
+}
+
+constexpr Colour Black = 0x00000000;
+constexpr Colour White = 0x00FFFFFF;
+constexpr Colour Red = 0x000000FF;
+constexpr Colour Yellow = 0x0000FFFF;
+constexpr Colour Green = 0x0000FF00;
+constexpr Colour PaleYellow = 0x00C0FFFF;
+constexpr Colour Grey = 0x00808080;
+
+constexpr FontDescription mehr(float points) {
+    return {"B Mehr", points, true};
+}
+constexpr FontDescription arialUnicode(float points) {
+    return {"@Arial Unicode MS", points, true};
+}
+
+// One borderless white result field, centred black text.
+constexpr ControlDescription resultField(std::string_view name, int left, int top, int width,
+                                         int height, float points, std::string_view accessibleName,
+                                         int tabIndex) {
+    return {.kind = ControlKind::TextBox,
+            .name = name,
+            .left = left,
+            .top = top,
+            .width = width,
+            .height = height,
+            .accessibleName = accessibleName,
+            .font = arialUnicode(points),
+            .backColor = White,
+            .foreColor = Black,
+            .borderStyle = 0,
+            .alignment = Alignment::Centre,
+            .tabIndex = tabIndex};
+}
+
+// Everything but the lines of the drawing. The panel Shape1 is not here: it lies beneath all.
+constexpr std::array<ControlDescription, 16> Controls{{
+    resultField("Text8", 2520, 3000, 1815, 270, 9.75f,
+                "\u0636\u062e\u0627\u0645\u062a \u0648\u0631\u0642", 6),
+    resultField("Text7", 4320, 4665, 615, 270, 9.75f,
+                "\u0637\u0648\u0644 \u0642\u0637\u0639\u0647 \u0628\u0627\u0644\u0627\u064a\u064a "
+                "\u0628\u0627\u062f\u0628\u0646\u062f \u0631\u0648\u064a \u0648\u0631\u0642",
+                3),
+    resultField("Text4", 6960, 5160, 615, 270, 9.75f,
+                "\u0628\u0639\u062f \u062c\u0648\u0634 \u0628\u0627\u062f\u0628\u0646\u062f "
+                "\u0628\u0647 \u0648\u0631\u0642",
+                1),
+    resultField("Text5", 6240, 6120, 735, 270, 9.75f,
+                "\u0628\u0639\u062f \u062c\u0648\u0634 \u0628\u0627\u062f\u0628\u0646\u062f "
+                "\u0633\u0631\u0627\u0633\u0631\u064a \u0628\u0647 \u0648\u0631\u0642",
+                2),
+    resultField("Text9", 2400, 6600, 615, 270, 9.75f,
+                "\u0637\u0648\u0644 \u0642\u0637\u0639\u0647 \u067e\u0627\u064a\u064a\u0646\u064a "
+                "\u0628\u0627\u062f\u0628\u0646\u062f \u0631\u0648\u064a \u0648\u0631\u0642",
+                8),
+    resultField("Text6", 1800, 7920, 735, 360, 9.0f, "\u0639\u0631\u0636 \u0648\u0631\u0642", 7),
+    {.kind = ControlKind::ListBox,
+     .name = "List1",
+     .left = 9480,
+     .top = 4320,
+     .width = 3135,
+     .height = 2760,
+     .accessibleName = "\u0627\u0646\u062a\u062e\u0627\u0628 \u067e\u0631\u0648\u0641\u064a\u0644 "
+                       "\u0628\u0627\u062f\u0628\u0646\u062f",
+     .font = arialUnicode(11.25f),
+     .backColor = PaleYellow,
+     .list = BracingSectionList,
+     .tabIndex = 5},
+    {.kind = ControlKind::CommandButton,
+     .name = "Command2",
+     .left = 9360,
+     .top = 7560,
+     .width = 3375,
+     .height = 540,
+     .caption = "\u0637\u0631\u0627\u062d\u064a \u0648\u0631\u0642 "
+                "\u0628\u0627\u062f\u0628\u0646\u062f\u064a \u0645\u064a\u0627\u0646\u064a ",
+     .toolTipText = "\u0627\u062c\u0631\u0627\u0621  \u0628\u0631\u0646\u0627\u0645\u0647   ",
+     .font = mehr(11.25f),
+     .backColor = Green,
+     .style = 1,
+     .tabIndex = 9,
+     .click = runMiddleGusset},
+    {.kind = ControlKind::Label,
+     .name = "Label1",
+     .index = 5,
+     .left = 2520,
+     .top = 240,
+     .width = 6375,
+     .height = 495,
+     .caption = "\u0637\u0631\u0627\u062d\u064a \u0648\u0631\u0642 \u0627\u062a\u0635\u0627\u0644 "
+                "\u0645\u064a\u0627\u0646\u064a \u0628\u0627\u062f\u0628\u0646\u062f",
+     .font = mehr(15.75f),
+     .backColor = Black,
+     .foreColor = White,
+     .alignment = Alignment::Centre,
+     .tabIndex = 12},
+    {.kind = ControlKind::Label,
+     .name = "Label1",
+     .index = 4,
+     .left = 9960,
+     .top = 2520,
+     .width = 2295,
+     .height = 375,
+     .caption = WebAddressText,
+     .font = FontDescription{"Arial", 14.25f, false},
+     .foreColor = White,
+     .backStyle = 0,
+     .tabIndex = 11},
+    {.kind = ControlKind::Label,
+     .name = "Label1",
+     .index = 1,
+     .left = 10080,
+     .top = 2880,
+     .width = 3135,
+     .height = 375,
+     .caption = CreditText,
+     .font = FontDescription{"Arial Narrow", 9.75f, true, WesternCharset},
+     .foreColor = Yellow,
+     .backStyle = 0,
+     .tabIndex = 10},
+    {.kind = ControlKind::Label,
+     .name = "Label1",
+     .index = 2,
+     .left = 9480,
+     .top = 3840,
+     .width = 3135,
+     .height = 495,
+     .caption = "  \u0627\u0646\u062a\u062e\u0627\u0628 \u067e\u0631\u0648\u0641\u064a\u0644 "
+                "\u0628\u0627\u062f\u0628\u0646\u062f",
+     .font = mehr(12.0f),
+     .backColor = Black,
+     .foreColor = White,
+     .alignment = Alignment::Centre,
+     .tabIndex = 4},
+    {.kind = ControlKind::Label,
+     .name = "Label4",
+     .index = 0,
+     .left = 4440,
+     .top = 2400,
+     .width = 255,
+     .height = 375,
+     .backStyle = 0,
+     .tabIndex = 0},
+    {.kind = ControlKind::Image,
+     .name = "Image1",
+     .left = 10320,
+     .top = 960,
+     .width = 1515,
+     .height = 1500,
+     .picture = ":/logo.svg"},
+    {.kind = ControlKind::Image,
+     .name = "Image3",
+     .left = 9360,
+     .top = 3720,
+     .width = 3375,
+     .height = 3495,
+     .borderStyle = 1},
+    // The red end mark of the plate-thickness leader, on the plate.
+    {.kind = ControlKind::Shape,
+     .name = "Shape2",
+     .left = 4920,
+     .top = 4200,
+     .width = 135,
+     .height = 135,
+     .backColor = Red,
+     .borderColor = MenuColour,
+     .backStyle = 1},
+}};
+
+// The white centre lines lie in front of the members they cross, so each member edge shows the
+// axis as a break; then the red marks, dimensions, leader and weld symbols.
+constexpr std::array<ControlDescription, 26> Annotations{{
+    line("Line34", -1, 1560, 8640, 8400, 1920, White, DashDot),
+    line("Line35", -1, 6240, 8160, 1680, 3600, White, DashDot),
+
+    line("Line33", -1, 2640, 3720, 1800, 4560, Red),
+    line("Line32", -1, 6360, 7320, 5400, 8160, Red),
+    line("Line24", -1, 6000, 3600, 6600, 4320, Red),
+    line("Line31", -1, 2280, 8760, 1440, 8160, Red),
+
+    line("Line47", -1, 5640, 3960, 4080, 5400, Red),
+    line("Line64", -1, 3960, 5280, 4200, 5520, Red),
+    line("Line67", -1, 5520, 3840, 5760, 4080, Red),
+    line("Line62", -1, 3480, 6000, 2040, 7440, Red),
+    line("Line41", -1, 3360, 5880, 3600, 6120, Red),
+    line("Line83", -1, 1440, 7440, 2760, 8760, Red),
+    line("Line66", -1, 1320, 7680, 1680, 7320, Red),
+    line("Line82", -1, 2520, 8760, 2760, 8520, Red),
+
+    line("Line19", -1, 4200, 3360, 2400, 3360, Red),
+    line("Line65", -1, 4920, 4200, 4200, 3360, Red),
+
+    line("Line22", -1, 4440, 5880, 5520, 6480, Red),
+    line("Line42", -1, 5520, 6480, 6720, 6480, Red),
+    line("Line43", -1, 6000, 6240, 6000, 6720, Red),
+    line("Line44", -1, 6000, 6240, 6240, 6480, Red),
+    line("Line45", -1, 6000, 6720, 6240, 6480, Red),
+
+    line("Line36", -1, 5160, 5640, 6360, 5520, Red),
+    line("Line37", -1, 6360, 5520, 7320, 5520, Red),
+    line("Line39", -1, 6720, 5760, 6720, 5280, Red),
+    line("Line40", -1, 6960, 5520, 6720, 5280, Red),
+    line("Line38", -1, 6960, 5520, 6720, 5760, Red),
+}};
+
+struct Point {
+    int x = 0, y = 0;
+};
+
+constexpr int HatchSpacing = 120;
+
+// A weld's hatching: Count strokes whose starts run evenly from first to last, 120 twips apart
+// horizontally; end(start) gives where each stroke ends.
+template <std::size_t Count, typename End>
+constexpr std::array<ControlDescription, Count> hatching(int firstIndex, Point first, Point last,
+                                                         End end) {
+    static_assert(Count > 1);
+    const int steps = int(Count) - 1;
+    std::array<ControlDescription, Count> strokes{};
+    for (int i = 0; i < int(Count); ++i) {
+        const Point start{first.x + (last.x - first.x) * i / steps,
+                          first.y + (last.y - first.y) * i / steps};
+        const Point stop = end(start);
+        strokes[std::size_t(i)] =
+            line("Line13", firstIndex + i, start.x, start.y, stop.x, stop.y, Red);
+    }
+    return strokes;
+}
+
+constexpr bool spacedEvenly(Point first, Point last, int count) {
+    const int dx = last.x - first.x;
+    return (dx == HatchSpacing * (count - 1) || -dx == HatchSpacing * (count - 1)) &&
+           (last.y - first.y) % (count - 1) == 0;
+}
+
+// Strokes on the plate side of the interrupted member's upper-left edges, rising from the edge.
+constexpr Point upLeftStroke(Point p) {
+    return {p.x + 120, p.y - 240};
+}
+// Strokes on the plate side of its lower-right edges, falling back to the edge.
+constexpr Point downRightStroke(Point p) {
+    return {p.x - 240, p.y + 120};
+}
+// Across the plate the continuous member's upper-right edge is 120 twips from the upper-right
+// part's cut end, which the strokes reach.
+constexpr Point crossingUpperStroke(Point p) {
+    return {p.x + 120, p.y};
+}
+// Below the continuous member's lower-left edge the lower-left part's cut end (Line5) stops a
+// stroke 120 twips down; beside the cut end a stroke hangs 240 twips onto the plate.
+constexpr int LowerCutEndLeft = 3600, LowerCutEndRight = 4200;
+constexpr Point crossingLowerStroke(Point p) {
+    const bool atCutEnd = p.x >= LowerCutEndLeft && p.x <= LowerCutEndRight;
+    return {p.x, p.y + (atCutEnd ? 120 : 240)};
+}
+
+constexpr Point UpperPartUpperFirst{4320, 5520}, UpperPartUpperLast{5520, 4320};
+constexpr Point UpperPartLowerFirst{6240, 4680}, UpperPartLowerLast{5040, 5880};
+constexpr Point LowerPartUpperFirst{3480, 6360}, LowerPartUpperLast{2280, 7560};
+constexpr Point LowerPartLowerFirst{4200, 6720}, LowerPartLowerLast{3000, 7920};
+constexpr Point CrossingUpperFirst{3840, 5280}, CrossingUpperLast{4920, 6360};
+constexpr Point CrossingLowerFirst{3360, 5760}, CrossingLowerLast{4440, 6840};
+static_assert(spacedEvenly(UpperPartUpperFirst, UpperPartUpperLast, 11) &&
+              spacedEvenly(UpperPartLowerFirst, UpperPartLowerLast, 11) &&
+              spacedEvenly(LowerPartUpperFirst, LowerPartUpperLast, 11) &&
+              spacedEvenly(LowerPartLowerFirst, LowerPartLowerLast, 11) &&
+              spacedEvenly(CrossingUpperFirst, CrossingUpperLast, 10) &&
+              spacedEvenly(CrossingLowerFirst, CrossingLowerLast, 10));
+
+// The continuous member, the two parts of the interrupted one with their cut ends, and the
+// plate's outline, whose hidden pieces run under the members.
+constexpr std::array<ControlDescription, 24> MembersAndPlate{{
+    line("Line1", -1, 6120, 7560, 2400, 3840, Black),
+    line("Line4", -1, 2040, 4440, 5640, 8040, Black),
+    line("Line2", -1, 2400, 3960, 6120, 7680, Black),
+    line("Line3", -1, 2040, 4320, 5760, 8040, Black),
+
+    line("Line12", -1, 4200, 5640, 6120, 3720, Black),
+    line("Line13", 0, 4680, 6120, 6600, 4200, Black),
+    line("Line10", -1, 4320, 5640, 6120, 3840, Black),
+    line("Line14", -1, 4680, 6000, 6480, 4200, Black),
+    line("Line17", -1, 4800, 6120, 4200, 5520, Black),
+
+    line("Line6", -1, 3600, 6240, 1560, 8280, Black),
+    line("Line15", -1, 4200, 6600, 2160, 8640, Black),
+    line("Line7", -1, 3720, 6240, 1680, 8280, Black),
+    line("Line8", -1, 4080, 6600, 2040, 8640, Black),
+    line("Line5", -1, 3600, 6120, 4200, 6720, Black),
+
+    line("Line29", -1, 3240, 5760, 3840, 5160, InactiveTitleBarColour, DashDotDot),
+    line("Line30", -1, 4440, 6960, 5040, 6360, InactiveTitleBarColour, DashDotDot),
+    line("Line46", -1, 5760, 4080, 6360, 4680, Black, Dotted),
+    line("Line16", -1, 5400, 3720, 3720, 5280, Black),
+    line("Line27", -1, 3360, 5640, 1800, 7200, Black),
+    line("Line18", -1, 6600, 4920, 4920, 6480, Black),
+    line("Line28", -1, 3000, 8400, 4560, 6840, Black),
+    line("Line26", -1, 1800, 7200, 3000, 8400, Black),
+    line("Line25", -1, 5760, 4080, 5400, 3720, Black),
+    line("Line23", -1, 6240, 4560, 6600, 4920, Black),
+}};
+
+// Rounds to the nearest twip; the sketch's inner lines fall between whole twips.
+constexpr int nearest(double v) {
+    return int(v < 0 ? v - 0.5 : v + 0.5);
+}
+
+// The foot of the perpendicular from p onto the line through origin along d.
+constexpr Point foot(Point p, Point origin, Point d) {
+    const double t =
+        double((p.x - origin.x) * d.x + (p.y - origin.y) * d.y) / double(d.x * d.x + d.y * d.y);
+    return {nearest(origin.x + t * d.x), nearest(origin.y + t * d.y)};
+}
+
+// An angle in section: outer faces from the corner to each leg's tip, inner faces from the inner
+// corner parallel to them, and a square stroke closing each leg's end.
+constexpr std::array<ControlDescription, 6> angleProfile(int firstIndex, Point corner, Point tipA,
+                                                         Point tipB, Point inner) {
+    const Point a = foot(tipA, inner, {tipA.x - corner.x, tipA.y - corner.y});
+    const Point b = foot(tipB, inner, {tipB.x - corner.x, tipB.y - corner.y});
+    int i = firstIndex;
+    return {{
+        line("Line9", i++, corner.x, corner.y, tipA.x, tipA.y, Black),
+        line("Line9", i++, corner.x, corner.y, tipB.x, tipB.y, Black),
+        line("Line9", i++, inner.x, inner.y, a.x, a.y, Black),
+        line("Line9", i++, inner.x, inner.y, b.x, b.y, Black),
+        line("Line9", i++, tipA.x, tipA.y, a.x, a.y, Black),
+        line("Line9", i++, tipB.x, tipB.y, b.x, b.y, Black),
+    }};
+}
+
+// A channel in section from its web's outer face webA-webB, the flanges standing square to the
+// web towards `open`. Flange length, web and flange thickness are fractions of the web's length
+// (in fortieths), so every point lands on a whole twip.
+constexpr std::array<ControlDescription, 8> channelProfile(int firstIndex, Point webA, Point webB,
+                                                           int open) {
+    constexpr int FlangeLength = 19, WebThickness = 3, FlangeThickness = 4;
+    const int dx = webB.x - webA.x, dy = webB.y - webA.y;
+    const Point flange{open * dy * FlangeLength / 40, -open * dx * FlangeLength / 40};
+    const Point web{open * dy * WebThickness / 40, -open * dx * WebThickness / 40};
+    const Point along{dx * FlangeThickness / 40, dy * FlangeThickness / 40};
+    const Point tipA{webA.x + flange.x, webA.y + flange.y};
+    const Point tipB{webB.x + flange.x, webB.y + flange.y};
+    const Point innerA{webA.x + along.x + web.x, webA.y + along.y + web.y};
+    const Point innerB{webB.x - along.x + web.x, webB.y - along.y + web.y};
+    const Point innerTipA{tipA.x + along.x, tipA.y + along.y};
+    const Point innerTipB{tipB.x - along.x, tipB.y - along.y};
+    int i = firstIndex;
+    return {{
+        line("Line9", i++, webA.x, webA.y, webB.x, webB.y, Black),
+        line("Line9", i++, innerA.x, innerA.y, innerB.x, innerB.y, Black),
+        line("Line9", i++, webA.x, webA.y, tipA.x, tipA.y, Black),
+        line("Line9", i++, innerA.x, innerA.y, innerTipA.x, innerTipA.y, Black),
+        line("Line9", i++, tipA.x, tipA.y, innerTipA.x, innerTipA.y, Black),
+        line("Line9", i++, webB.x, webB.y, tipB.x, tipB.y, Black),
+        line("Line9", i++, innerB.x, innerB.y, innerTipB.x, innerTipB.y, Black),
+        line("Line9", i++, tipB.x, tipB.y, innerTipB.x, innerTipB.y, Black),
+    }};
+}
+
+// The two profiles the list offers, beyond the interrupted member's upper-right end: two channels
+// with their flange tips facing across a gap, then two angles back to back. The first angle's
+// inner corner gives its legs about the thickness of the second's.
+constexpr int UpperRightOpening = 1, LowerLeftOpening = -1;
+constexpr auto ChannelNearer = channelProfile(0, {6120, 3600}, {6720, 4080}, UpperRightOpening);
+constexpr auto ChannelFarther = channelProfile(8, {6720, 3000}, {7320, 3480}, LowerLeftOpening);
+constexpr auto AngleNearer =
+    angleProfile(16, {7200, 2520}, {6840, 2880}, {7800, 3000}, {7213, 2627});
+constexpr auto AngleFarther =
+    angleProfile(22, {7320, 2400}, {7680, 2040}, {7920, 2880}, {7440, 2400});
+
+constexpr ControlDescription Panel{.kind = ControlKind::Shape,
+                                   .name = "Shape1",
+                                   .left = 600,
+                                   .top = 1680,
+                                   .width = 8175,
+                                   .height = 7215,
+                                   .backColor = HighlightTextColour,
+                                   .borderColor = Grey,
+                                   .borderWidth = 9,
+                                   .backStyle = 1};
+
+template <std::size_t... N> constexpr auto join(const std::array<ControlDescription, N>&... parts) {
+    std::array<ControlDescription, (N + ...)> all{};
+    auto out = all.begin();
+    ((out = std::copy(parts.begin(), parts.end(), out)), ...);
+    return all;
+}
+
+// Front to back: the panel comes last and lies beneath every line drawn on it.
+constexpr auto FrontToBack = join(
+    Controls, Annotations, hatching<11>(1, UpperPartUpperFirst, UpperPartUpperLast, upLeftStroke),
+    hatching<11>(12, UpperPartLowerFirst, UpperPartLowerLast, downRightStroke),
+    hatching<11>(23, LowerPartUpperFirst, LowerPartUpperLast, upLeftStroke),
+    hatching<11>(34, LowerPartLowerFirst, LowerPartLowerLast, downRightStroke),
+    hatching<10>(45, CrossingUpperFirst, CrossingUpperLast, crossingUpperStroke),
+    hatching<10>(55, CrossingLowerFirst, CrossingLowerLast, crossingLowerStroke), MembersAndPlate,
+    ChannelNearer, ChannelFarther, AngleNearer, AngleFarther, std::array{Panel});
+
+} // namespace
+
+const WindowDescription Form_BADBAND3{
+    .name = "Form_BADBAND3",
+    .width = 13410,
+    .height = 9675,
+    .borderStyle = 1,
+    .backColor = Black,
+    .font = arialUnicode(18.0f),
+    .controls = FrontToBack,
+};
 
 } // namespace gusset

@@ -5,6 +5,7 @@
 // child widgets standing in front of everything painted.
 #pragma once
 
+#include <QImage>
 #include <QListWidget>
 #include <QPointer>
 #include <QWidget>
@@ -144,6 +145,11 @@ public:
     explicit ListBox(QWidget* parent = nullptr);
     // The selected entry's index, -1 while nothing is selected.
     int listIndex() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
 };
 
 class Canvas;
@@ -162,6 +168,9 @@ public:
     ListBox* listBox(QStringView name) const;
     QAbstractButton* button(QStringView name) const;
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     const WindowDescription& description_;
     Canvas* canvas_ = nullptr;
@@ -178,6 +187,12 @@ void showModal(Window* window);
 void showWindow(Window* window);
 
 // Destroys every window at once, running no handler, and ends the program with exit code 0.
+// The windows vanish at once and are deleted as the event loops unwind; the running
+// QApplication::exec() returns 0.
 void endProgram();
+
+// The window as it would appear on the screen, shown or not, at the screen's device pixel ratio
+// (QT_SCALE_FACTOR=2 gives an image of twice the size).
+QImage renderWindow(Window& window);
 
 } // namespace gusset

@@ -1,0 +1,516 @@
+// SPDX-License-Identifier: MIT
+// The beam-column window driven as a user drives it: typing the angle, picking a section,
+// pressing the run button, opening it from the launcher, and looking at its drawing.
+#include "calculator.h"
+#include "calculator_driver.h"
+#include "forms.h"
+#include "sizing.h"
+#include "window_model.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPointer>
+#include <QSet>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+using namespace gusset;
+using namespace gusset::testing;
+
+namespace {
+
+// The result fields in the order the run button writes them.
+const QStringList ResultFields{"Text2", "Text3", "Text5", "Text7",
+                               "Text4", "Text8", "Text6", "Text9"};
+
+const QString Suffix = QString::fromUtf16(u" \u0636\u062e\u0627\u0645\u062a \u0648\u0631\u0642");
+
+const QStringList Zeros{"0cm", "0mm", "0mm", "0cm", "0mm", "0mm" + Suffix, "0cm", "0mm"};
+
+// A section's eight texts in writing order; the plate's weld size shows twice.
+QStringList shown(const char* column, const char* plateWeld, const char* member,
+                  const char* memberWeld, const char* plate, const char* beam,
+                  const char* clearance) {
+    return {column, plateWeld, plateWeld, member, memberWeld, plate + Suffix, beam, clearance};
+}
+
+QStringList ruleTexts(BracingSection section, AngleBand band) {
+    const BeamColumnGusset g(section, band);
+    const auto q = [](const std::string& s) { return QString::fromStdString(s); };
+    return {q(formatResult(g.columnWeldLength, LengthUnit)),
+            q(formatResult(g.plateWeldSize, ThicknessUnit)),
+            q(formatResult(g.plateWeldSize, ThicknessUnit)),
+            q(formatResult(g.memberWeldLength, LengthUnit)),
+            q(formatResult(g.memberWeldSize, ThicknessUnit)),
+            q(formatPlateThickness(g.plateThickness)),
+            q(formatResult(g.beamWeldLength, LengthUnit)),
+            q(formatResult(2 * g.plateThickness, ThicknessUnit))};
+}
+
+// The number in front of a result's unit: "16mm" gives 16.
+int leadingNumber(const QString& text) {
+    qsizetype digits = 0;
+    while (digits < text.size() && text[digits].isDigit())
+        ++digits;
+    bool ok = false;
+    const int value = text.left(digits).toInt(&ok);
+    return ok ? value : -1;
+}
+
+QString focusName() {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QString();
+}
+
+// The launcher's modal child, if the beam-column window is what it shows.
+Window* modalBeamColumnWindow() {
+    auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
+    return window && window->description().name == Form_BADBAND2.name ? window : nullptr;
+}
+
+bool near(QColor a, QColor b, int tolerance) {
+    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance &&
+           qAbs(a.blue() - b.blue()) <= tolerance;
+}
+
+QPoint devicePixel(const QImage& image, QPointF twips) {
+    const qreal scale = image.devicePixelRatio();
+    return {int(twips.x() / 15 * scale), int(twips.y() / 15 * scale)};
+}
+
+// Whether the colour shows within `radius` pixels of a point given in twips; one-pixel lines may
+// fall either side of a fractional position.
+bool showsNear(const QImage& image, QPointF twips, QColor colour, int radius, int tolerance) {
+    const int r = int(radius * image.devicePixelRatio());
+    const QPoint centre = devicePixel(image, twips);
+    for (int dy = -r; dy <= r; ++dy)
+        for (int dx = -r; dx <= r; ++dx) {
+            const QPoint p = centre + QPoint(dx, dy);
+            if (image.rect().contains(p) && near(image.pixelColor(p), colour, tolerance))
+                return true;
+        }
+    return false;
+}
+
+} // namespace
+
+class BeamColumnWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void opensInLoadedState();
+    void tabCycle();
+    void focusTakersHaveDistinctNames();
+    void workedExamples_data();
+    void workedExamples();
+    void everySectionAtEveryBandGivesTheRulesTexts();
+    void text9IsTwiceText8();
+    void newAngleChangesOnlyTheTwoLengths();
+    void pickingWithoutPressingKeepsResults();
+    void enterInAngleFieldRunsNothing();
+    void angleThatIsNoNumber_data();
+    void angleThatIsNoNumber();
+    void reopeningFromLauncherIsFresh();
+    void drawing_data();
+    void drawing();
+    void freeBendingLine();
+
+private:
+    void pick(int section, bool byKeyboard);
+    void typeAngle(const QString& text) { typeInto(window_->textBox(u"Text1"), text); }
+    void run() { press(window_->button(u"command1")); }
+    QStringList results() const { return texts(*window_, ResultFields); }
+    QImage image() const { return window_->grab().toImage(); }
+
+    std::unique_ptr<Window> window_;
+};
+
+void BeamColumnWindowTest::init() {
+    window_.reset(loadWindow(Form_BADBAND2));
+    QVERIFY(window_);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+}
+
+void BeamColumnWindowTest::cleanup() {
+    window_.reset();
+}
+
+void BeamColumnWindowTest::pick(int section, bool byKeyboard) {
+    ListBox* list = window_->listBox(u"List1");
+    if (byKeyboard)
+        keyToEntry(list, section);
+    else
+        clickEntry(list, section);
+}
+
+void BeamColumnWindowTest::opensInLoadedState() {
+    QCOMPARE(focusName(), QStringLiteral("Text1"));
+    QCOMPARE(window_->textBox(u"Text1")->text(), QStringLiteral("30"));
+    QCOMPARE(results(), QStringList(ResultFields.size(), QString()));
+    ListBox* list = window_->listBox(u"List1");
+    QVERIFY(list);
+    QCOMPARE(list->listIndex(), -1);
+    QCOMPARE(list->count(), int(BracingSectionList.size()));
+    QCOMPARE(list->item(0)->text(), QStringLiteral(" 2UNP100"));
+    QCOMPARE(list->item(12)->text(), QStringLiteral(" 2L60X60X6"));
+    QCOMPARE(list->item(17)->text(), QStringLiteral(" 2L150x150x15 "));
+    QVERIFY(!angleMessage(*window_));
+}
+
+void BeamColumnWindowTest::tabCycle() {
+    const QStringList cycle{"Text1", "Text2", "Text3", "Text4", "Text5",    "Text7",
+                            "List1", "Text8", "Text6", "Text9", "command1", "Text1"};
+    QCOMPARE(focusName(), cycle.first());
+    for (qsizetype i = 1; i < cycle.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(focusName(), cycle[i]);
+    }
+    for (qsizetype i = cycle.size() - 2; i >= 0; --i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(focusName(), cycle[i]);
+    }
+}
+
+// A screen reader must tell the eight result fields, the angle and the list apart.
+void BeamColumnWindowTest::focusTakersHaveDistinctNames() {
+    QSet<QString> names;
+    int focusTakers = 0;
+    for (QWidget* widget : window_->findChildren<QWidget*>()) {
+        if (widget->focusPolicy() == Qt::NoFocus || widget->objectName().isEmpty() ||
+            window_->control(widget->objectName()) != widget)
+            continue;
+        ++focusTakers;
+        const QString name = widget->accessibleName();
+        QVERIFY2(!name.trimmed().isEmpty(), qPrintable(widget->objectName()));
+        QVERIFY2(!names.contains(name), qPrintable(widget->objectName()));
+        names.insert(name);
+    }
+    QCOMPARE(focusTakers, int(ResultFields.size()) + 3);
+}
+
+void BeamColumnWindowTest::workedExamples_data() {
+    QTest::addColumn<int>("section");
+    QTest::addColumn<QString>("angle");
+    QTest::addColumn<bool>("byKeyboard");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("nothing selected at 30") << -1 << QStringLiteral("30") << false << Zeros;
+    QTest::newRow("nothing selected at 75") << -1 << QStringLiteral("75") << false << Zeros;
+    QTest::newRow("2UNP100 at 30") << 0 << QStringLiteral("30") << false
+                                   << shown("40cm", "5mm", "32cm", "5mm", "8mm", "25cm", "16mm");
+    QTest::newRow("2UNP100 at 45") << 0 << QStringLiteral("45") << true
+                                   << shown("35cm", "5mm", "32cm", "5mm", "8mm", "35cm", "16mm");
+
+    const auto unp300 = [](const char* column, const char* beam) {
+        return shown(column, "12mm", "65cm", "10mm", "16mm", beam, "32mm");
+    };
+    QTest::newRow("2UNP300 at -5") << 10 << QStringLiteral("-5") << true << unp300("85cm", "55cm");
+    QTest::newRow("2UNP300 at 0") << 10 << QStringLiteral("0") << false << unp300("85cm", "55cm");
+    QTest::newRow("2UNP300 at 30") << 10 << QStringLiteral("30") << true << unp300("85cm", "55cm");
+    // 30.0000001 rounds to the float 30, 30.000001 to the next float above it.
+    QTest::newRow("2UNP300 at 30.0000001")
+        << 10 << QStringLiteral("30.0000001") << false << unp300("85cm", "55cm");
+    QTest::newRow("2UNP300 at 30.000001")
+        << 10 << QStringLiteral("30.000001") << false << unp300("80cm", "60cm");
+    QTest::newRow("2UNP300 at 30.5")
+        << 10 << QStringLiteral("30.5") << false << unp300("80cm", "60cm");
+    QTest::newRow("2UNP300 at 35") << 10 << QStringLiteral("35") << true << unp300("80cm", "60cm");
+    QTest::newRow("2UNP300 at 35.5")
+        << 10 << QStringLiteral("35.5") << false << unp300("75cm", "65cm");
+    QTest::newRow("2UNP300 at 40") << 10 << QStringLiteral("40") << true << unp300("75cm", "65cm");
+    QTest::newRow("2UNP300 at 40.5")
+        << 10 << QStringLiteral("40.5") << false << unp300("70cm", "70cm");
+    QTest::newRow("2UNP300 at 60") << 10 << QStringLiteral("60") << true << unp300("70cm", "70cm");
+    QTest::newRow("2UNP300 at 61") << 10 << QStringLiteral("61") << false << unp300("70cm", "70cm");
+    QTest::newRow("2UNP300 at 89") << 10 << QStringLiteral("89") << true << unp300("70cm", "70cm");
+    QTest::newRow("2UNP300 at 1000")
+        << 10 << QStringLiteral("1000") << false << unp300("70cm", "70cm");
+
+    QTest::newRow("2UNP280 at 30") << 9 << QStringLiteral("30") << false
+                                   << shown("80cm", "12mm", "60cm", "10mm", "16mm", "50cm", "32mm");
+    QTest::newRow("2L50x50x5 at 30") << 11 << QStringLiteral("30") << true
+                                     << shown("30cm", "3mm", "20cm", "3mm", "5mm", "20cm", "10mm");
+    QTest::newRow("2L150x150x15 at 30")
+        << 17 << QStringLiteral("30") << false
+        << shown("80cm", "10mm", "48cm", "10mm", "18mm", "50cm", "36mm");
+    QTest::newRow("2L150x150x15 at 45")
+        << 17 << QStringLiteral("45") << true
+        << shown("65cm", "10mm", "48cm", "10mm", "18mm", "65cm", "36mm");
+}
+
+void BeamColumnWindowTest::workedExamples() {
+    QFETCH(int, section);
+    QFETCH(QString, angle);
+    QFETCH(bool, byKeyboard);
+    QFETCH(QStringList, expected);
+
+    typeAngle(angle);
+    if (section >= 0)
+        pick(section, byKeyboard);
+    WriteOrder order(*window_, ResultFields);
+    QAbstractButton* button = window_->button(u"command1");
+    if (byKeyboard) {
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button, Qt::Key_Space);
+    } else {
+        press(button);
+    }
+
+    QCOMPARE(results(), expected);
+    QCOMPARE(order.order(), ResultFields);
+    // The run reads the angle and the selection and leaves both as they were.
+    QCOMPARE(window_->textBox(u"Text1")->text(), angle);
+    QCOMPARE(window_->listBox(u"List1")->listIndex(), section);
+    QVERIFY(!angleMessage(*window_));
+}
+
+// Catches a result wired to the wrong field or the wrong band, without a table of its own.
+void BeamColumnWindowTest::everySectionAtEveryBandGivesTheRulesTexts() {
+    const struct {
+        const char* angle;
+        AngleBand band;
+    } bands[] = {{"30", AngleBand::UpTo30},   {"32.5", AngleBand::UpTo35},
+                 {"37", AngleBand::UpTo40},   {"42", AngleBand::UpTo45},
+                 {"47", AngleBand::UpTo50},   {"52", AngleBand::UpTo55},
+                 {"57.5", AngleBand::UpTo60}, {"75", AngleBand::Above60}};
+    for (const auto& [angle, band] : bands) {
+        typeAngle(QString::fromLatin1(angle));
+        for (int section = 0; section < int(BracingSectionList.size()); ++section) {
+            pick(section, section % 2 == 1);
+            run();
+            QCOMPARE(results(), ruleTexts(BracingSection(section), band));
+        }
+    }
+}
+
+void BeamColumnWindowTest::text9IsTwiceText8() {
+    for (int section = 0; section < int(BracingSectionList.size()); ++section) {
+        pick(section, false);
+        run();
+        const QString plate = window_->textBox(u"Text8")->text();
+        const QString clearance = window_->textBox(u"Text9")->text();
+        QVERIFY(plate.endsWith("mm" + Suffix));
+        QVERIFY(clearance.endsWith("mm"));
+        QVERIFY(leadingNumber(plate) > 0);
+        QCOMPARE(leadingNumber(clearance), 2 * leadingNumber(plate));
+        QCOMPARE(window_->textBox(u"Text3")->text(), window_->textBox(u"Text5")->text());
+    }
+}
+
+void BeamColumnWindowTest::newAngleChangesOnlyTheTwoLengths() {
+    pick(0, false);
+    run();
+    const QStringList before = results();
+
+    WriteOrder changed(*window_, ResultFields);
+    typeAngle(QStringLiteral("45"));
+    run();
+    QCOMPARE(changed.order(), (QStringList{"Text2", "Text6"}));
+    QCOMPARE(window_->textBox(u"Text2")->text(), QStringLiteral("35cm"));
+    QCOMPARE(window_->textBox(u"Text6")->text(), QStringLiteral("35cm"));
+    QStringList after = results();
+    after[0] = before[0];
+    after[6] = before[6];
+    QCOMPARE(after, before);
+}
+
+void BeamColumnWindowTest::pickingWithoutPressingKeepsResults() {
+    pick(0, false);
+    run();
+    const QStringList shownBefore = results();
+
+    WriteOrder order(*window_, ResultFields);
+    pick(10, true);
+    typeAngle(QStringLiteral("50"));
+    QCOMPARE(results(), shownBefore);
+    QVERIFY(order.order().isEmpty());
+}
+
+// The run button is no default button: Enter in the angle field, before or after a run, leaves
+// every result field as it is.
+void BeamColumnWindowTest::enterInAngleFieldRunsNothing() {
+    QLineEdit* angle = window_->textBox(u"Text1");
+    pick(0, false);
+    typeAngle(QStringLiteral("45"));
+    QTest::keyClick(angle, Qt::Key_Return);
+    QTest::keyClick(angle, Qt::Key_Enter);
+    QCOMPARE(results(), QStringList(ResultFields.size(), QString()));
+
+    run();
+    const QStringList shownAt45 = results();
+    typeAngle(QStringLiteral("30"));
+    QTest::keyClick(angle, Qt::Key_Return);
+    QCOMPARE(results(), shownAt45);
+    QCOMPARE(focusName(), QStringLiteral("Text1"));
+}
+
+void BeamColumnWindowTest::angleThatIsNoNumber_data() {
+    QTest::addColumn<QString>("angle");
+
+    QTest::newRow("empty") << QString();
+    QTest::newRow("blanks") << QStringLiteral("   ");
+    QTest::newRow("letters") << QStringLiteral("abc");
+    QTest::newRow("letter O for zero") << QStringLiteral("3O");
+    QTest::newRow("degree sign") << QString::fromUtf16(u"30\u00b0");
+    QTest::newRow("two signs") << QStringLiteral("--30");
+    QTest::newRow("beyond a float") << "1" + QString(40, QLatin1Char('0'));
+}
+
+// A typo changes nothing: the last results stay, and the field keeps the focus and the text.
+void BeamColumnWindowTest::angleThatIsNoNumber() {
+    QFETCH(QString, angle);
+
+    pick(0, false);
+    run();
+    const QStringList before = results();
+
+    pick(10, false);
+    typeAngle(angle);
+    WriteOrder order(*window_, ResultFields);
+    run();
+    QCOMPARE(results(), before);
+    QVERIFY(order.order().isEmpty());
+    QLineEdit* field = window_->textBox(u"Text1");
+    QCOMPARE(field->text(), angle);
+    QCOMPARE(focusName(), QStringLiteral("Text1"));
+    QCOMPARE(window_->listBox(u"List1")->listIndex(), 10);
+    QVERIFY(angleMessage(*window_));
+
+    // Typing over the mistake clears the message and the next run uses the new angle.
+    typeAngle(QStringLiteral("45"));
+    QVERIFY(!angleMessage(*window_));
+    run();
+    QCOMPARE(window_->textBox(u"Text2")->text(), QStringLiteral("70cm"));
+    QVERIFY(!angleMessage(*window_));
+}
+
+void BeamColumnWindowTest::reopeningFromLauncherIsFresh() {
+    window_.reset();
+    std::unique_ptr<Window> launcher(loadWindow(Form_main));
+    QVERIFY(launcher);
+    launcher->show();
+    QAbstractButton* command19 = launcher->button(u"Command19");
+    QVERIFY(command19);
+
+    struct Seen {
+        bool opened = false;
+        QString angle;
+        QString focus;
+        QStringList fields;
+        int selection = -2;
+    };
+    QObject context;
+    QPointer<Window> firstWindow;
+
+    // The launcher's handler waits in the window's modal loop; act from inside it.
+    const auto openAndUse = [&](Seen& seen, bool use) {
+        QTimer::singleShot(0, &context, [&seen, &firstWindow, use] {
+            Window* window = modalBeamColumnWindow();
+            if (!window)
+                return;
+            seen.opened = true;
+            seen.angle = window->textBox(u"Text1")->text();
+            seen.focus = window->focusWidget() ? window->focusWidget()->objectName() : QString();
+            seen.fields = texts(*window, ResultFields);
+            seen.selection = window->listBox(u"List1")->listIndex();
+            if (use) {
+                firstWindow = window;
+                typeInto(window->textBox(u"Text1"), QStringLiteral("50"));
+                clickEntry(window->listBox(u"List1"), 3);
+                press(window->button(u"command1"));
+                typeInto(window->textBox(u"Text6"), QStringLiteral("x"));
+            }
+            window->close();
+        });
+    };
+
+    Seen first, second;
+    openAndUse(first, true);
+    press(command19);
+    QVERIFY(first.opened);
+    QVERIFY(firstWindow.isNull());
+
+    openAndUse(second, false);
+    press(command19);
+    QVERIFY(second.opened);
+    QCOMPARE(second.angle, QStringLiteral("30"));
+    QCOMPARE(second.focus, QStringLiteral("Text1"));
+    QCOMPARE(second.fields, QStringList(ResultFields.size(), QString()));
+    QCOMPARE(second.selection, -1);
+}
+
+void BeamColumnWindowTest::drawing_data() {
+    QTest::addColumn<QPointF>("twips");
+    QTest::addColumn<uint>("colour"); // &H00BBGGRR& or a colour of the desktop's scheme
+    QTest::addColumn<int>("radius");
+
+    QTest::newRow("orange panel border") << QPointF(770, 5000) << uint(0x000080FF) << 0;
+    QTest::newRow("grey panel") << QPointF(1500, 7000) << uint(ScrollBarColour) << 0;
+    QTest::newRow("black window beside panel") << QPointF(300, 5000) << uint(0x00000000) << 0;
+    QTest::newRow("light-red column flange") << QPointF(2220, 3500) << uint(0x008080FF) << 0;
+    QTest::newRow("white column web") << QPointF(2500, 3300) << uint(0x00FFFFFF) << 0;
+    QTest::newRow("brown beam flange") << QPointF(6600, 7140) << uint(0x00004080) << 0;
+    QTest::newRow("white beam web beside Text6") << QPointF(3690, 7410) << uint(0x00FFFFFF) << 0;
+    QTest::newRow("white beam web under Text6") << QPointF(3870, 7440) << uint(0x00FFFFFF) << 0;
+    QTest::newRow("red column-face weld") << QPointF(3420, 5340) << uint(0x000000FF) << 1;
+    QTest::newRow("red beam weld") << QPointF(4500, 7020) << uint(0x000000FF) << 1;
+    QTest::newRow("red marker") << QPointF(3787, 4987) << uint(0x000000FF) << 0;
+    QTest::newRow("black plate edge") << QPointF(4560, 4440) << uint(WindowTextColour) << 1;
+    QTest::newRow("green picture") << QPointF(30, 30) << uint(0x005ECB9B) << 0;
+}
+
+void BeamColumnWindowTest::drawing() {
+    QFETCH(QPointF, twips);
+    QFETCH(uint, colour);
+    QFETCH(int, radius);
+
+    pick(0, false);
+    run();
+    const QImage shot = image();
+    const QColor expected = resolveColour(Colour(colour), window_->palette());
+    const QColor seen = shot.pixelColor(devicePixel(shot, twips));
+    QVERIFY2(showsNear(shot, twips, expected, radius, 40),
+             qPrintable(seen.name() + " instead of " + expected.name()));
+}
+
+// The free bending line, dash-dot in the desktop's colour, shows on the panel left of the column
+// and over the column's web. Antialiasing only blends it with the lighter ground, so the darkest
+// pixel along it is its own colour.
+void BeamColumnWindowTest::freeBendingLine() {
+    const QImage shot = image();
+    const QColor desktop = resolveColour(DesktopColour, window_->palette());
+    const QColor panel = resolveColour(ScrollBarColour, window_->palette());
+    QVERIFY(desktop.lightness() < panel.lightness());
+    const int r = int(shot.devicePixelRatio());
+    const auto darkestNear = [&](double t) {
+        const QPoint centre =
+            devicePixel(shot, {1800 + (6240 - 1800) * t, 3240 + (7800 - 3240) * t});
+        QColor darkest = Qt::white;
+        for (int dy = -r; dy <= r; ++dy)
+            for (int dx = -r; dx <= r; ++dx) {
+                const QColor c = shot.pixelColor(centre + QPoint(dx, dy));
+                if (c.lightness() < darkest.lightness())
+                    darkest = c;
+            }
+        return darkest;
+    };
+    // From its upper end to the column's left flange, and across the column's web.
+    for (const auto& [from, to] : {std::pair{0.01, 0.07}, std::pair{0.12, 0.2}}) {
+        int dashes = 0;
+        for (double t = from; t <= to; t += 0.002) {
+            const QColor c = darkestNear(t);
+            QVERIFY2(c.lightness() >= desktop.lightness() - 8, qPrintable(c.name()));
+            dashes += near(c, desktop, 12);
+        }
+        QVERIFY(dashes > 0);
+    }
+}
+
+QTEST_MAIN(BeamColumnWindowTest)
+#include "beam_column_window_test.moc"

@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: MIT
+// Notices the first frame painted for a window and reports the moment on CLOCK_MONOTONIC, so
+// that a parent that read the same clock before starting the process can subtract.
+#pragma once
+
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdint>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <unistd.h>
+
+namespace gusset::bench {
+
+inline std::int64_t monotonicNanoseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return std::int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// Peak resident memory of this process so far, in kB.
+inline long peakResidentKilobytes() {
+    long peak = -1;
+    if (FILE* status = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, status))
+            if (std::sscanf(line, "VmHWM: %ld kB", &peak) == 1)
+                break;
+        std::fclose(status);
+    }
+    return peak;
+}
+
+// Calls `painted` once the first paint of a widget in a watched top-level window has been
+// handled in full: the whole frame, flushed to the screen, lies behind the call.
+class FirstPaint : public QObject {
+public:
+    using Watch = std::function<bool(QWidget* window)>;
+    using Painted = std::function<void(QWidget* window, std::int64_t nanoseconds)>;
+
+    FirstPaint(Watch watch, Painted painted)
+        : watch_(std::move(watch)), painted_(std::move(painted)) {
+        qApp->installEventFilter(this);
+    }
+    ~FirstPaint() override { qApp->removeEventFilter(this); }
+
+    // Watches for the next window's first frame.
+    void rearm() { pending_ = false; }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !pending_ && object->isWidgetType()) {
+            QWidget* window = static_cast<QWidget*>(object)->window();
+            if (watch_(window)) {
+                pending_ = true;
+                // Queued: runs when the paint pass that this event opens, flush included, is over.
+                QTimer::singleShot(0, window, [this, window] {
+                    painted_(window, monotonicNanoseconds());
+                });
+            }
+        }
+        return QObject::eventFilter(object, event);
+    }
+
+private:
+    Watch watch_;
+    Painted painted_;
+    bool pending_ = false;
+};
+
+// Prints the figures and leaves at once: tearing the program down is not part of any figure.
+[[noreturn]] inline void reportAndExit(std::int64_t firstPaint) {
+    std::printf("first_paint_ns=%lld\nhwm_kb=%ld\nqt=%s\nplatform=%s\n", (long long)firstPaint,
+                peakResidentKilobytes(), qVersion(), qPrintable(QGuiApplication::platformName()));
+    std::fflush(stdout);
+    _exit(0);
+}
+
+} // namespace gusset::bench

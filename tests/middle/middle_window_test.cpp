@@ -1,0 +1,382 @@
+// SPDX-License-Identifier: MIT
+// The middle gusset window driven as a user drives it: picking a section, pressing the run
+// button, typing into result fields, opening it from the launcher, and looking at its drawing.
+#include "calculator_driver.h"
+#include "forms.h"
+#include "sizing.h"
+#include "window_model.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPointer>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+using namespace gusset;
+using namespace gusset::testing;
+
+namespace {
+
+// The result fields in the order the run button writes them.
+const QStringList ResultFields{"Text7", "Text9", "Text5", "Text4", "Text8", "Text6"};
+
+const QString Suffix = QString::fromUtf16(u" \u0636\u062e\u0627\u0645\u062a \u0648\u0631\u0642");
+
+QStringList ruleTexts(BracingSection section) {
+    const MiddleGusset g(section);
+    const auto q = [](const std::string& s) { return QString::fromStdString(s); };
+    return {q(formatResult(g.overlapLength, LengthUnit)),
+            q(formatResult(g.overlapLength, LengthUnit)),
+            q(formatResult(g.crossingWeldSize, ThicknessUnit)),
+            q(formatResult(g.memberWeldSize, ThicknessUnit)),
+            q(formatPlateThickness(g.plateThickness)),
+            q(formatResult(g.plateWidth, LengthUnit))};
+}
+
+QString focusName() {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QString();
+}
+
+// The launcher's modal child, if the middle window is what it shows.
+Window* modalMiddleWindow() {
+    auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
+    return window && window->description().name == Form_BADBAND3.name ? window : nullptr;
+}
+
+bool near(QColor a, QColor b, int tolerance) {
+    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance &&
+           qAbs(a.blue() - b.blue()) <= tolerance;
+}
+
+// The colour of the device pixel under a point given in twips.
+QColor pixelAt(const QImage& image, QPointF twips) {
+    const qreal scale = image.devicePixelRatio();
+    return image.pixelColor(QPoint(int(twips.x() / 15 * scale), int(twips.y() / 15 * scale)));
+}
+
+// Whether the colour shows within `radius` device pixels of a point given in twips; lines are
+// one pixel wide and may fall either side of a fractional position.
+bool showsNear(const QImage& image, QPointF twips, QColor colour, int radius) {
+    const qreal scale = image.devicePixelRatio();
+    const QPoint centre(int(twips.x() / 15 * scale), int(twips.y() / 15 * scale));
+    for (int dy = -radius; dy <= radius; ++dy)
+        for (int dx = -radius; dx <= radius; ++dx) {
+            const QPoint p = centre + QPoint(dx, dy);
+            if (image.rect().contains(p) && near(image.pixelColor(p), colour, 60))
+                return true;
+        }
+    return false;
+}
+
+} // namespace
+
+class MiddleWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void opensEmptyWithFocusInText4();
+    void tabCycle();
+    void workedExamples_data();
+    void workedExamples();
+    void neighbouringSections_data();
+    void neighbouringSections();
+    void everySectionGivesTheRulesTexts();
+    void pickingWithoutPressingKeepsResults();
+    void typedTextStaysUntilNextPress();
+    void reopeningFromLauncherIsFresh();
+    void drawing_data();
+    void drawing();
+    void axisBreaksMemberEdge();
+
+private:
+    void pick(int section, bool byKeyboard);
+    QStringList results() const { return texts(*window_, ResultFields); }
+
+    std::unique_ptr<Window> window_;
+};
+
+void MiddleWindowTest::init() {
+    window_.reset(loadWindow(Form_BADBAND3));
+    QVERIFY(window_);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+}
+
+void MiddleWindowTest::cleanup() {
+    window_.reset();
+}
+
+void MiddleWindowTest::pick(int section, bool byKeyboard) {
+    ListBox* list = window_->listBox(u"List1");
+    if (byKeyboard)
+        keyToEntry(list, section);
+    else
+        clickEntry(list, section);
+}
+
+void MiddleWindowTest::opensEmptyWithFocusInText4() {
+    QCOMPARE(focusName(), QStringLiteral("Text4"));
+    QCOMPARE(results(), QStringList(ResultFields.size(), QString()));
+    ListBox* list = window_->listBox(u"List1");
+    QVERIFY(list);
+    QCOMPARE(list->listIndex(), -1);
+    QCOMPARE(list->count(), int(BracingSectionList.size()));
+    QCOMPARE(list->item(0)->text(), QStringLiteral(" 2UNP100"));
+    QCOMPARE(list->item(17)->text(), QStringLiteral(" 2L150x150x15 "));
+    // This window asks for no angle.
+    QVERIFY(!window_->textBox(u"Text1"));
+}
+
+void MiddleWindowTest::tabCycle() {
+    const QStringList cycle{"Text4", "Text5", "Text7",    "List1", "Text8",
+                            "Text6", "Text9", "Command2", "Text4"};
+    QCOMPARE(focusName(), cycle.first());
+    for (qsizetype i = 1; i < cycle.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(focusName(), cycle[i]);
+    }
+    for (qsizetype i = cycle.size() - 2; i >= 0; --i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(focusName(), cycle[i]);
+    }
+}
+
+void MiddleWindowTest::workedExamples_data() {
+    QTest::addColumn<int>("section");
+    QTest::addColumn<bool>("byKeyboard");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("nothing selected")
+        << -1 << false << QStringList{"0cm", "0cm", "0mm", "0mm", "0mm" + Suffix, "0cm"};
+    QTest::newRow("2UNP100 by mouse")
+        << 0 << false << QStringList{"32cm", "32cm", "3mm", "5mm", "8mm" + Suffix, "35cm"};
+    QTest::newRow("2L50x50x5 by mouse")
+        << 11 << false << QStringList{"20cm", "20cm", "3mm", "3mm", "6mm" + Suffix, "20cm"};
+    QTest::newRow("2L150x150x15 by keyboard")
+        << 17 << true << QStringList{"48cm", "48cm", "5mm", "10mm", "18mm" + Suffix, "45cm"};
+}
+
+void MiddleWindowTest::workedExamples() {
+    QFETCH(int, section);
+    QFETCH(bool, byKeyboard);
+    QFETCH(QStringList, expected);
+
+    if (section >= 0)
+        pick(section, byKeyboard);
+    WriteOrder order(*window_, ResultFields);
+    QAbstractButton* run = window_->button(u"Command2");
+    if (byKeyboard) {
+        run->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(run, Qt::Key_Space);
+    } else {
+        press(run);
+    }
+
+    QCOMPARE(results(), expected);
+    QCOMPARE(order.order(), ResultFields);
+    QCOMPARE(window_->listBox(u"List1")->listIndex(), section);
+}
+
+void MiddleWindowTest::neighbouringSections_data() {
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<QStringList>("differing");
+
+    // Same lengths, heavier welds and plate.
+    QTest::newRow("2UNP260 then 2UNP280") << 8 << 9 << QStringList{"Text4", "Text8"};
+    // Only the plate grows wider.
+    QTest::newRow("2UNP280 then 2UNP300") << 9 << 10 << QStringList{"Text6"};
+}
+
+void MiddleWindowTest::neighbouringSections() {
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QFETCH(QStringList, differing);
+
+    QAbstractButton* run = window_->button(u"Command2");
+    pick(first, false);
+    press(run);
+    const QStringList before = results();
+    pick(second, false);
+    press(run);
+    const QStringList after = results();
+
+    QStringList changed;
+    for (qsizetype i = 0; i < ResultFields.size(); ++i)
+        if (before[i] != after[i])
+            changed << ResultFields[i];
+    QCOMPARE(changed, differing);
+    QCOMPARE(after[0], QStringLiteral("65cm"));
+}
+
+void MiddleWindowTest::everySectionGivesTheRulesTexts() {
+    QAbstractButton* run = window_->button(u"Command2");
+    QString widest;
+    int widestWidth = 0, widestSection = -1;
+    for (int section = 0; section < int(BracingSectionList.size()); ++section) {
+        pick(section, section % 2 == 1);
+        press(run);
+        const QStringList shown = results();
+        QCOMPARE(shown, ruleTexts(BracingSection(section)));
+        QCOMPARE(shown[0], shown[1]);
+        QVERIFY(shown[4].endsWith(Suffix));
+        const int width = QStringView(shown[5]).chopped(2).toInt();
+        if (widestSection < 0 || width > widestWidth) {
+            widest = shown[5];
+            widestWidth = width;
+            widestSection = section;
+        }
+    }
+    QCOMPARE(widest, QStringLiteral("75cm"));
+    QCOMPARE(widestSection, 10);
+}
+
+void MiddleWindowTest::pickingWithoutPressingKeepsResults() {
+    pick(0, false);
+    press(window_->button(u"Command2"));
+    const QStringList shown = results();
+
+    WriteOrder order(*window_, ResultFields);
+    pick(17, false);
+    ListBox* list = window_->listBox(u"List1");
+    QTest::keyClick(list, Qt::Key_Up);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
+                       list->visualItemRect(list->item(16)).center());
+
+    QCOMPARE(list->listIndex(), 16);
+    QCOMPARE(results(), shown);
+    QVERIFY(order.order().isEmpty());
+}
+
+void MiddleWindowTest::typedTextStaysUntilNextPress() {
+    QAbstractButton* run = window_->button(u"Command2");
+    pick(0, false);
+    press(run);
+    typeInto(window_->textBox(u"Text7"), QStringLiteral("abc"));
+    typeInto(window_->textBox(u"Text8"), QStringLiteral("12,5"));
+    pick(17, true);
+    QCOMPARE(window_->textBox(u"Text7")->text(), QStringLiteral("abc"));
+    QCOMPARE(window_->textBox(u"Text8")->text(), QStringLiteral("12,5"));
+    QCOMPARE(window_->textBox(u"Text9")->text(), QStringLiteral("32cm"));
+
+    press(run);
+    QCOMPARE(results(), ruleTexts(17));
+}
+
+void MiddleWindowTest::reopeningFromLauncherIsFresh() {
+    window_.reset();
+    std::unique_ptr<Window> launcher(loadWindow(Form_main));
+    QVERIFY(launcher);
+    launcher->show();
+    QAbstractButton* command20 = launcher->button(u"Command20");
+    QVERIFY(command20);
+
+    struct Seen {
+        bool opened = false;
+        QStringList fields;
+        int selection = -2;
+    };
+    QObject context;
+    QPointer<Window> firstWindow;
+
+    // The launcher's handler waits in the middle window's modal loop; act from inside it.
+    const auto openAndUse = [&](Seen& seen, bool use) {
+        QTimer::singleShot(0, &context, [&seen, &firstWindow, use] {
+            Window* middle = modalMiddleWindow();
+            if (!middle)
+                return;
+            seen.opened = true;
+            seen.fields = texts(*middle, ResultFields);
+            seen.selection = middle->listBox(u"List1")->listIndex();
+            if (use) {
+                firstWindow = middle;
+                clickEntry(middle->listBox(u"List1"), 0);
+                press(middle->button(u"Command2"));
+                typeInto(middle->textBox(u"Text6"), QStringLiteral("x"));
+            }
+            middle->close();
+        });
+    };
+
+    Seen first, second;
+    openAndUse(first, true);
+    press(command20);
+    QVERIFY(first.opened);
+    QVERIFY(firstWindow.isNull());
+
+    openAndUse(second, false);
+    press(command20);
+    QVERIFY(second.opened);
+    QCOMPARE(second.fields, QStringList(ResultFields.size(), QString()));
+    QCOMPARE(second.selection, -1);
+}
+
+void MiddleWindowTest::drawing_data() {
+    QTest::addColumn<QPointF>("twips");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<int>("radius");
+
+    const QColor white(255, 255, 255), grey(128, 128, 128), red(255, 0, 0), black(0, 0, 0);
+    QTest::newRow("panel empty corner") << QPointF(8400, 8400) << white << 0;
+    QTest::newRow("panel grey border") << QPointF(630, 5000) << grey << 0;
+    QTest::newRow("window black beside panel") << QPointF(300, 5000) << black << 0;
+    // Middle of a vertical stroke below the continuous member, beside the lower cut end.
+    QTest::newRow("red hatch stroke") << QPointF(4320, 6840) << red << 1;
+    // Middle of a horizontal stroke on the continuous member's upper-right edge.
+    QTest::newRow("red crossing hatch stroke") << QPointF(3900, 5280) << red << 1;
+    QTest::newRow("red leader end mark") << QPointF(4987, 4267) << red << 0;
+    QTest::newRow("black member edge") << QPointF(5000, 6440) << black << 1;
+}
+
+void MiddleWindowTest::drawing() {
+    QFETCH(QPointF, twips);
+    QFETCH(QColor, colour);
+    QFETCH(int, radius);
+
+    pick(0, false);
+    press(window_->button(u"Command2"));
+    const QImage image = window_->grab().toImage();
+    const qreal scale = image.devicePixelRatio();
+    if (radius == 0)
+        QVERIFY2(near(pixelAt(image, twips), colour, 40), qPrintable(pixelAt(image, twips).name()));
+    else
+        QVERIFY(showsNear(image, twips, colour, int(radius * scale)));
+}
+
+// The white centre line of the interrupted member is drawn over the black lines it crosses, so
+// a dash of it breaks at least one of them; which ones depends on where its dashes fall.
+void MiddleWindowTest::axisBreaksMemberEdge() {
+    const QImage image = window_->grab().toImage();
+    const qreal scale = image.devicePixelRatio();
+    const QLineF axis(1560, 8640, 8400, 1920);
+    // The continuous member's four lines and the two cut ends, all parallel to y = x.
+    const QList<QLineF> crossed{{6120, 7560, 2400, 3840}, {2400, 3960, 6120, 7680},
+                                {2040, 4320, 5760, 8040}, {2040, 4440, 5640, 8040},
+                                {4800, 6120, 4200, 5520}, {3600, 6120, 4200, 6720}};
+    int broken = 0;
+    for (const QLineF& edge : crossed) {
+        QPointF crossing;
+        QCOMPARE(axis.intersects(edge, &crossing), QLineF::BoundedIntersection);
+        // Pixels along a 45-degree line step one across and one down.
+        const QPoint centre(int(crossing.x() / 15 * scale),
+                            int(crossing.x() / 15 * scale) +
+                                qRound((edge.y1() - edge.x1()) / 15 * scale));
+        bool lightened = false;
+        for (int d = -1; d <= 1; ++d) {
+            const QColor c = image.pixelColor(centre + QPoint(d, d));
+            lightened = lightened || (c.lightness() > 60 && qAbs(c.red() - c.blue()) < 30);
+        }
+        broken += lightened ? 1 : 0;
+        QVERIFY(showsNear(image, edge.pointAt(0.1), Qt::black, 1));
+    }
+    QVERIFY(broken > 0);
+}
+
+QTEST_MAIN(MiddleWindowTest)
+#include "middle_window_test.moc"
