@@ -3,8 +3,8 @@
 // on the base plate, drawn in elevation with the bracing member on it, and the six result fields
 // on that drawing.
 #include "calculator.h"
+#include "form_parts.h"
 #include "forms.h"
-#include "version.h"
 
 #include <algorithm>
 #include <array>
@@ -33,200 +33,57 @@ void runColumnFaceGusset(Window& window) {
                          });
 }
 
-constexpr Colour Black = 0x00000000;
-constexpr Colour White = 0x00FFFFFF;
-constexpr Colour Red = 0x000000FF;
-constexpr Colour Red192 = 0x000000C0;
-constexpr Colour NearBlackRed = 0x00000017;
-constexpr Colour Yellow = 0x0000FFFF;
-constexpr Colour Green = 0x0000FF00;
-constexpr Colour PaleYellow = 0x00C0FFFF;
-constexpr Colour LightGrey = 0x00E0E0E0;
-constexpr Colour LightRed = 0x008080FF;
-constexpr Colour DarkTeal = 0x00404000;
-constexpr Colour VeryDarkBlue = 0x00400000;
-
-constexpr FontDescription mehr(float points) {
-    return {"B Mehr", points, true};
-}
-constexpr FontDescription arialUnicode(float points) {
-    return {"@Arial Unicode MS", points, true};
-}
-
-// A borderless result field in the drawing's 9.75-point face.
-constexpr ControlDescription resultField(std::string_view name, int left, int top, int width,
-                                         int height, std::string_view accessibleName, int tabIndex,
-                                         Alignment alignment = Alignment::Centre,
-                                         Colour backColor = ScrollBarColour,
-                                         std::optional<Colour> foreColor = std::nullopt) {
-    return {.kind = ControlKind::TextBox,
-            .name = name,
-            .left = left,
-            .top = top,
-            .width = width,
-            .height = height,
-            .accessibleName = accessibleName,
-            .font = arialUnicode(9.75f),
-            .backColor = backColor,
-            .foreColor = foreColor,
-            .borderStyle = 0,
-            .alignment = alignment,
-            .tabIndex = tabIndex};
-}
+constexpr std::string_view PlateThicknessName = "\u0636\u062e\u0627\u0645\u062a \u0648\u0631\u0642";
+constexpr std::string_view MemberWeldLengthName =
+    "\u0637\u0648\u0644 \u062c\u0648\u0634 \u0628\u0627\u062f\u0628\u0646\u062f "
+    "\u0628\u0647 \u0648\u0631\u0642";
+constexpr std::string_view BaseWeldSizeName =
+    "\u0628\u0639\u062f \u062c\u0648\u0634 \u0648\u0631\u0642 \u0628\u0647 "
+    "\u0635\u0641\u062d\u0647 \u0632\u064a\u0631 \u0633\u062a\u0648\u0646";
+constexpr std::string_view MemberWeldSizeName =
+    "\u0628\u0639\u062f \u062c\u0648\u0634 \u0628\u0627\u062f\u0628\u0646\u062f "
+    "\u0628\u0647 \u0648\u0631\u0642";
+constexpr std::string_view ColumnWeldSizeName =
+    "\u0628\u0639\u062f \u062c\u0648\u0634 \u0648\u0631\u0642 \u0628\u0647 "
+    "\u0633\u062a\u0648\u0646";
+constexpr std::string_view ColumnWeldLengthName =
+    "\u0637\u0648\u0644 \u062c\u0648\u0634 \u0648\u0631\u0642 \u0628\u0647 "
+    "\u0633\u062a\u0648\u0646";
+constexpr std::string_view RunCaption =
+    "\u0637\u0631\u0627\u062d\u064a \u0648\u0631\u0642 \u0627\u062a\u0635\u0627\u0644 "
+    "\u0631\u0648\u064a \u0635\u0641\u062d\u0647 \u0633\u062a\u0648\u0646";
+constexpr std::string_view TitleCaption =
+    "\u0637\u0631\u0627\u062d\u064a \u0648\u0631\u0642 \u0627\u062a\u0635\u0627\u0644 "
+    "\u0628\u0627\u062f\u0628\u0646\u062f \u0631\u0648\u064a \u0635\u0641\u062d\u0647 "
+    "\u0633\u062a\u0648\u0646";
+constexpr std::string_view WeldAllRoundCaption =
+    "\u062a\u0627 \u062d\u062f \u0645\u0645\u06a9\u0646 \u062c\u0648\u0634 \u0634\u0648\u062f";
 
 // The fields, the chooser, the button and the labels and pictures beside the drawing.
+// clang-format off
 constexpr std::array<ControlDescription, 17> Controls{{
-    resultField("Text8", 3840, 3600, 2055, 270, "\u0636\u062e\u0627\u0645\u062a \u0648\u0631\u0642",
-                13),
-    {.kind = ControlKind::ListBox,
-     .name = "List1",
-     .left = 9360,
-     .top = 4200,
-     .width = 3135,
-     .height = 2760,
-     .accessibleName = "\u0627\u0646\u062a\u062e\u0627\u0628 \u067e\u0631\u0648\u0641\u064a\u0644 "
-                       "\u0628\u0627\u062f\u0628\u0646\u062f",
-     .font = arialUnicode(11.25f),
-     .backColor = PaleYellow,
-     .list = BracingSectionList,
-     .tabIndex = 12},
-    resultField("Text7", 3960, 5040, 615, 375,
-                "\u0637\u0648\u0644 \u062c\u0648\u0634 \u0628\u0627\u062f\u0628\u0646\u062f "
-                "\u0628\u0647 \u0648\u0631\u0642",
-                10, Alignment::Centre, ScrollBarColour, Black),
-    resultField("Text5", 6360, 6120, 735, 270,
-                "\u0628\u0639\u062f \u062c\u0648\u0634 \u0648\u0631\u0642 \u0628\u0647 "
-                "\u0635\u0641\u062d\u0647 \u0632\u064a\u0631 \u0633\u062a\u0648\u0646",
-                9),
-    resultField("Text4", 7080, 5160, 615, 270,
-                "\u0628\u0639\u062f \u062c\u0648\u0634 \u0628\u0627\u062f\u0628\u0646\u062f "
-                "\u0628\u0647 \u0648\u0631\u0642",
-                8),
-    resultField("Text3", 4680, 2760, 735, 270,
-                "\u0628\u0639\u062f \u062c\u0648\u0634 \u0648\u0631\u0642 \u0628\u0647 "
-                "\u0633\u062a\u0648\u0646",
-                7),
+    resultField("Text8", 3840, 3600, 2055, 270, PlateThicknessName, 13),
+    sectionList(9360, 4200, 12),
+    resultField("Text7", 3960, 5040, 615, 375, MemberWeldLengthName, 10, {.foreColor = Black}),
+    resultField("Text5", 6360, 6120, 735, 270, BaseWeldSizeName, 9),
+    resultField("Text4", 7080, 5160, 615, 270, MemberWeldSizeName, 8),
+    resultField("Text3", 4680, 2760, 735, 270, ColumnWeldSizeName, 7),
     // White like the column web it stands on.
-    resultField("Text2", 2535, 4920, 735, 375,
-                "\u0637\u0648\u0644 \u062c\u0648\u0634 \u0648\u0631\u0642 \u0628\u0647 "
-                "\u0633\u062a\u0648\u0646",
-                5, Alignment::Right, Highlight3DColour),
-    {.kind = ControlKind::TextBox,
-     .name = "Text1",
-     .left = 7200,
-     .top = 1080,
-     .width = 735,
-     .height = 465,
-     .accessibleName = "\u0632\u0627\u0648\u064a\u0647 \u0645\u062d\u0648\u0631 "
-                       "\u0628\u0627\u062f\u0628\u0646\u062f \u0628\u0627 \u0645\u062d\u0648\u0631 "
-                       "\u0642\u0627\u064a\u0645",
-     .font = arialUnicode(11.25f),
-     .backColor = LightGrey,
-     .foreColor = NearBlackRed,
-     .borderStyle = 1,
-     .alignment = Alignment::Centre,
-     .tabIndex = 1},
-    {.kind = ControlKind::CommandButton,
-     .name = "command1",
-     .left = 9240,
-     .top = 7200,
-     .width = 3375,
-     .height = 540,
-     .caption = "\u0637\u0631\u0627\u062d\u064a \u0648\u0631\u0642 \u0627\u062a\u0635\u0627\u0644 "
-                "\u0631\u0648\u064a \u0635\u0641\u062d\u0647 \u0633\u062a\u0648\u0646",
-     .toolTipText = "\u0627\u062c\u0631\u0627\u0621  \u0628\u0631\u0646\u0627\u0645\u0647   ",
-     .font = mehr(11.25f),
-     .backColor = Green,
-     .style = 1,
-     .tabIndex = 2,
-     .click = runColumnFaceGusset},
-    {.kind = ControlKind::Label,
-     .name = "Label1",
-     .index = 5,
-     .left = 3000,
-     .top = 120,
-     .width = 6375,
-     .height = 495,
-     .caption = "\u0637\u0631\u0627\u062d\u064a \u0648\u0631\u0642 \u0627\u062a\u0635\u0627\u0644 "
-                "\u0628\u0627\u062f\u0628\u0646\u062f \u0631\u0648\u064a \u0635\u0641\u062d\u0647 "
-                "\u0633\u062a\u0648\u0646",
-     .font = mehr(15.75f),
-     .backColor = Black,
-     .foreColor = White,
-     .alignment = Alignment::Centre,
-     .tabIndex = 16},
-    {.kind = ControlKind::Label,
-     .name = "Label1",
-     .index = 1,
-     .left = 9840,
-     .top = 2640,
-     .width = 3135,
-     .height = 375,
-     .caption = CreditText,
-     .font = FontDescription{"Arial Narrow", 9.75f, true, WesternCharset},
-     .foreColor = Yellow,
-     .backStyle = 0,
-     .tabIndex = 15},
-    {.kind = ControlKind::Label,
-     .name = "Label1",
-     .index = 4,
-     .left = 9720,
-     .top = 2280,
-     .width = 2295,
-     .height = 375,
-     .caption = WebAddressText,
-     .font = FontDescription{"Arial", 14.25f, false},
-     .foreColor = White,
-     .backStyle = 0,
-     .tabIndex = 14},
-    {.kind = ControlKind::Image,
-     .name = "Image1",
-     .left = 10080,
-     .top = 720,
-     .width = 1515,
-     .height = 1500,
-     .picture = ":/logo.svg"},
+    resultField("Text2", 2535, 4920, 735, 375, ColumnWeldLengthName, 5,
+                {.alignment = Alignment::Right, .backColor = Highlight3DColour}),
+    angleField(7200, 1080, 1),
+    runButton("command1", RunCaption, 9240, 7200, 2, runColumnFaceGusset),
+    titleLabel(TitleCaption, 3000, 120, 6375, 495, 15.75f, 16),
+    creditLabel(9840, 2640, 15),
+    webAddressLabel(9720, 2280, 14),
+    logoImage("Image1", 10080, 720),
     // Where the plate-thickness leader starts, on the plate.
-    {.kind = ControlKind::Shape,
-     .name = "Shape2",
-     .left = 3720,
-     .top = 4320,
-     .width = 135,
-     .height = 135,
-     .backColor = Red,
-     .borderColor = MenuColour,
-     .backStyle = 1},
-    {.kind = ControlKind::Image,
-     .name = "Image3",
-     .left = 9240,
-     .top = 3600,
-     .width = 3375,
-     .height = 3375,
-     .borderStyle = 1},
-    {.kind = ControlKind::Label,
-     .name = "Label1",
-     .index = 2,
-     .left = 9360,
-     .top = 3720,
-     .width = 3135,
-     .height = 495,
-     .caption = "  \u0627\u0646\u062a\u062e\u0627\u0628 \u067e\u0631\u0648\u0641\u064a\u0644 "
-                "\u0628\u0627\u062f\u0628\u0646\u062f",
-     .font = mehr(12.0f),
-     .backColor = Black,
-     .foreColor = White,
-     .alignment = Alignment::Centre,
-     .tabIndex = 11},
-    {.kind = ControlKind::Label,
-     .name = "Label4",
-     .index = 0,
-     .left = 4560,
-     .top = 2400,
-     .width = 255,
-     .height = 375,
-     .backStyle = 0,
-     .tabIndex = 6},
+    leaderMarker(3720, 4320),
+    frameImage(9240, 3600, 3375, 3375),
+    listHeading(9360, 3720, 11),
+    emptyLabel(4560, 2400, 6),
 }};
+// clang-format on
 
 // The plate, the member, the weld symbols, the dimensions, the leader and the angle mark. The
 // solid piece of the plate's edge between the two profiles stands in front of its dotted run.
@@ -281,7 +138,7 @@ constexpr std::array<ControlDescription, 42> Drawing{{
     line("Line40", -1, 3600, 6240, 3840, 6600, Black),
     line("Line41", -1, 2880, 6240, 3000, 6120, Red),
     line("Line42", -1, 2880, 6240, 3120, 6240, Red),
-    line("Line43", -1, 3840, 6600, 3840, 6480, Red192),
+    line("Line43", -1, 3840, 6600, 3840, 6480, DarkerRed),
     line("Line44", -1, 3840, 6600, 3720, 6600, Red),
 }};
 
@@ -290,10 +147,6 @@ constexpr std::array<ControlDescription, 2> Axes{{
     line("Line26", -1, 2880, 2520, 2880, 7800, Red, DashDot),
     line("Line25", -1, 2760, 7680, 7680, 2760, Red, DashDot),
 }};
-
-struct Point {
-    int x = 0, y = 0;
-};
 
 // A weld's hatching: Count red strokes, the first from `from` to `to`, each next one moved by
 // `step`.
@@ -318,32 +171,15 @@ constexpr auto BaseWeld = hatching<3>("Line48", {3960, 6840}, {4080, 6960}, {120
 static_assert(ColumnFaceWeld.back().y2 == 6240 && UpperMemberWeld.back().x1 == 5040 &&
               LowerMemberWeld.back().x1 == 5400 && BaseWeld.back().x1 == 4200);
 
-// The section sketches are drawn in the member's own frame: u along its axis towards the
-// upper right, v square to it towards the lower right, in twips, the section revolved into the
-// drawing so that the gusset plate's plane shows as the line u = 0.
-struct Local {
-    double u = 0, v = 0;
-};
-
-constexpr double HalfRoot2 = 0.70710678118654752440;
-
-constexpr int nearestTwip(double t) {
-    return int(t < 0 ? t - 0.5 : t + 0.5);
-}
-
-constexpr Point onDrawing(Point centre, Local p) {
-    return {nearestTwip(centre.x + (p.u + p.v) * HalfRoot2),
-            nearestTwip(centre.y + (p.v - p.u) * HalfRoot2)};
-}
-
-// A closed outline: one line from each vertex to the next, the last back to the first.
+// A section sketch's closed outline: one line from each vertex to the next, the last back to the
+// first. The plate's plane shows as the line along = 0 through the sketch's centre.
 template <std::size_t N>
 constexpr std::array<ControlDescription, N>
 outline(std::string_view name, int firstIndex, Point centre, const std::array<Local, N>& vertices) {
     std::array<ControlDescription, N> lines{};
     for (std::size_t i = 0; i < N; ++i) {
-        const Point a = onDrawing(centre, vertices[i]);
-        const Point b = onDrawing(centre, vertices[(i + 1) % N]);
+        const Point a = onMemberAxis(centre, vertices[i]);
+        const Point b = onMemberAxis(centre, vertices[(i + 1) % N]);
         lines[i] = line(name, firstIndex + int(i), a.x, a.y, b.x, b.y, Black);
     }
     return lines;
@@ -386,13 +222,6 @@ constexpr std::array<Local, 6> angle(double side) {
 constexpr Point ChannelsCentre{6900, 3540};
 constexpr Point AnglesCentre{7740, 2700};
 
-template <std::size_t... N> constexpr auto join(const std::array<ControlDescription, N>&... parts) {
-    std::array<ControlDescription, (N + ...)> all{};
-    auto out = all.begin();
-    ((out = std::copy(parts.begin(), parts.end(), out)), ...);
-    return all;
-}
-
 constexpr auto ChannelSketch = join(outline("Line49", 0, ChannelsCentre, channel(-1)),
                                     outline("Line49", 8, ChannelsCentre, channel(1)));
 constexpr auto AngleSketch = join(outline("Line50", 0, AnglesCentre, angle(-1)),
@@ -412,85 +241,23 @@ static_assert(within(ChannelSketch, 6240, 3000, 7440, 4080));
 static_assert(within(AngleSketch, 6960, 2040, 8160, 3120));
 
 // The column and base plate, the two labels on the panel, the panel, and the angle's prompt.
+// clang-format off
 constexpr std::array<ControlDescription, 7> Behind{{
-    {.kind = ControlKind::Shape,
-     .name = "Shape6",
-     .left = 1440,
-     .top = 6960,
-     .width = 2895,
-     .height = 135,
-     .backColor = DarkTeal,
-     .backStyle = 1},
+    {.kind = ControlKind::Shape, .name = "Shape6", .left = 1440, .top = 6960, .width = 2895,
+     .height = 135, .backColor = DarkTeal, .backStyle = 1},
     // The web in front of the column's outline leaves its flanges as light-red strips.
-    {.kind = ControlKind::Shape,
-     .name = "Shape5",
-     .left = 2400,
-     .top = 2880,
-     .width = 975,
-     .height = 4095,
-     .backStyle = 1},
-    {.kind = ControlKind::Shape,
-     .name = "Shape3",
-     .left = 2280,
-     .top = 2880,
-     .width = 1215,
-     .height = 4095,
-     .backColor = LightRed,
-     .borderColor = Black,
-     .backStyle = 1},
-    {.kind = ControlKind::Label,
-     .name = "Label4",
-     .index = 13,
-     .left = 3480,
-     .top = 5880,
-     .width = 255,
-     .height = 375,
-     .caption = "a",
-     .font = arialUnicode(12.0f),
-     .backStyle = 0,
-     .alignment = Alignment::Right,
-     .tabIndex = 4},
-    {.kind = ControlKind::Label,
-     .name = "Label3",
-     .index = 3,
-     .left = 5040,
-     .top = 6720,
-     .width = 2175,
-     .height = 375,
-     .caption = "\u062a\u0627 \u062d\u062f \u0645\u0645\u06a9\u0646 \u062c\u0648\u0634 "
-                "\u0634\u0648\u062f",
-     .font = arialUnicode(9.0f),
-     .foreColor = VeryDarkBlue,
-     .backStyle = 0,
-     .alignment = Alignment::Centre,
-     .tabIndex = 3},
-    {.kind = ControlKind::Shape,
-     .name = "Shape1",
-     .left = 840,
-     .top = 1920,
-     .width = 7815,
-     .height = 6015,
-     .backColor = ScrollBarColour,
-     .borderColor = VeryDarkBlue,
-     .borderWidth = 9,
-     .backStyle = 1},
-    {.kind = ControlKind::Label,
-     .name = "Label1",
-     .index = 0,
-     .left = 1680,
-     .top = 1080,
-     .width = 5535,
-     .height = 465,
-     .caption = " \u0632\u0627\u0648\u064a\u0647  \u0645\u062d\u0648\u0631 "
-                "\u0628\u0627\u062f\u0628\u0646\u062f \u0628\u0627 \u0645\u062d\u0648\u0631 "
-                "\u0642\u0627\u064a\u0645   - a ",
-     .font = mehr(11.25f),
-     .backColor = Black,
-     .foreColor = White,
-     .borderStyle = 1,
-     .alignment = Alignment::Centre,
-     .tabIndex = 0},
+    {.kind = ControlKind::Shape, .name = "Shape5", .left = 2400, .top = 2880, .width = 975,
+     .height = 4095, .backStyle = 1},
+    {.kind = ControlKind::Shape, .name = "Shape3", .left = 2280, .top = 2880, .width = 1215,
+     .height = 4095, .backColor = LightRed, .borderColor = Black, .backStyle = 1},
+    angleLetter(3480, 5880, 4),
+    {.kind = ControlKind::Label, .name = "Label3", .index = 3, .left = 5040, .top = 6720,
+     .width = 2175, .height = 375, .caption = WeldAllRoundCaption, .font = arialUnicode(9.0f),
+     .foreColor = VeryDarkBlue, .backStyle = 0, .alignment = Alignment::Centre, .tabIndex = 3},
+    drawingPanel(840, 1920, 7815, 6015, ScrollBarColour, VeryDarkBlue),
+    anglePrompt(1680, 1080, 11.25f, 0),
 }};
+// clang-format on
 
 // Front to back: every line and the marker Shape2 stand in front of the column, the base plate
 // and the panel.

@@ -2,8 +2,8 @@
 // The beam-column calculator: a gusset plate in the corner between a column face and a beam's top
 // flange, drawn in elevation with its welds, dimensions and the member's two section sketches.
 #include "calculator.h"
+#include "form_parts.h"
 #include "forms.h"
-#include "version.h"
 
 #include <algorithm>
 #include <array>
@@ -13,25 +13,7 @@ namespace gusset {
 
 namespace {
 
-constexpr Colour Red = 0x000000FF;
-constexpr Colour DarkerRed = 0x000000C0;
-constexpr Colour Black = 0x00000000;
-constexpr Colour White = 0x00FFFFFF;
-
-constexpr FontDescription unicodeFont(float points) {
-    return {"@Arial Unicode MS", points, true};
-}
-constexpr FontDescription mehrFont(float points) {
-    return {"B Mehr", points, true};
-}
-
 // Accessible names of the fields, worded as in the other calculator windows.
-constexpr std::string_view AngleName = "\u0632\u0627\u0648\u064a\u0647 \u0645\u062d\u0648\u0631 "
-                                       "\u0628\u0627\u062f\u0628\u0646\u062f \u0628\u0627 "
-                                       "\u0645\u062d\u0648\u0631 \u0642\u0627\u064a\u0645";
-constexpr std::string_view SectionName =
-    "\u0627\u0646\u062a\u062e\u0627\u0628 \u067e\u0631\u0648\u0641\u064a\u0644 "
-    "\u0628\u0627\u062f\u0628\u0646\u062f";
 constexpr std::string_view PlateThicknessName = "\u0636\u062e\u0627\u0645\u062a \u0648\u0631\u0642";
 constexpr std::string_view ColumnWeldLengthName =
     "\u0637\u0648\u0644 \u062c\u0648\u0634 \u0648\u0631\u0642 \u0628\u0647 "
@@ -75,343 +57,68 @@ void runCommand1(Window& window) {
                          });
 }
 
+constexpr std::string_view RunCaption =
+    "\u0637\u0631\u0627\u062d\u064a \u0648\u0631\u0642 \u0627\u062a\u0635\u0627\u0644 "
+    "\u062a\u064a\u0631 \u0648\u0633\u062a\u0648\u0646 ";
+constexpr std::string_view TitleCaption =
+    "\u0637\u0631\u0627\u062d\u064a \u0648\u0631\u0642 \u0627\u062a\u0635\u0627\u0644 "
+    "\u0628\u0627\u062f\u0628\u0646\u062f \u0628\u0647 \u062a\u064a\u0631 \u0648 "
+    "\u0633\u062a\u0648\u0646";
+constexpr std::string_view FreeBendingLineCaption =
+    "\u062e\u0637 \u0622\u0632\u0627\u062f \u062e\u0645\u0634";
+
+// A ">30" note beside an upper end of the member welds.
+constexpr ControlDescription atLeast30(int index, int left, int top, int tabIndex) {
+    return {.kind = ControlKind::Label,
+            .name = "Label4",
+            .index = index,
+            .left = left,
+            .top = top,
+            .width = 495,
+            .height = 375,
+            .caption = ">30",
+            .font = arialUnicode(9.75f),
+            .backStyle = 0,
+            .alignment = Alignment::Right,
+            .tabIndex = tabIndex};
+}
+
 // Buttons, fields and the list, then the window's labels and frames, front to back.
+// clang-format off
 constexpr std::array Widgets{
-    ControlDescription{
-        .kind = ControlKind::CommandButton,
-        .name = "command1",
-        .left = 9360,
-        .top = 7320,
-        .width = 3375,
-        .height = 540,
-        .caption =
-            "\u0637\u0631\u0627\u062d\u064a \u0648\u0631\u0642 \u0627\u062a\u0635\u0627\u0644 "
-            "\u062a\u064a\u0631 \u0648\u0633\u062a\u0648\u0646 ",
-        .toolTipText = "\u0627\u062c\u0631\u0627\u0621  \u0628\u0631\u0646\u0627\u0645\u0647   ",
-        .font = mehrFont(11.25f),
-        .backColor = 0x0000FF00,
-        .style = 1,
-        .tabIndex = 19,
-        .click = runCommand1,
-    },
-    ControlDescription{
-        .kind = ControlKind::TextBox,
-        .name = "Text9",
-        .left = 4080,
-        .top = 6240,
-        .width = 615,
-        .height = 270,
-        .accessibleName = ClearanceName,
-        .font = unicodeFont(9.75f),
-        .backColor = ScrollBarColour,
-        .borderStyle = 0,
-        .alignment = Alignment::Centre,
-        .tabIndex = 15,
-    },
-    ControlDescription{
-        .kind = ControlKind::TextBox,
-        .name = "Text6",
-        .left = 3840,
-        .top = 7230,
-        .width = 855,
-        .height = 240,
-        .accessibleName = BeamWeldLengthName,
-        .font = unicodeFont(9.0f),
-        .borderStyle = 0,
-        .alignment = Alignment::Centre,
-        .tabIndex = 12,
-    },
-    ControlDescription{
-        .kind = ControlKind::TextBox,
-        .name = "Text8",
-        .left = 3960,
-        .top = 3600,
-        .width = 1815,
-        .height = 270,
-        .accessibleName = PlateThicknessName,
-        .font = unicodeFont(9.75f),
-        .backColor = ScrollBarColour,
-        .borderStyle = 0,
-        .alignment = Alignment::Centre,
-        .tabIndex = 11,
-    },
-    ControlDescription{
-        .kind = ControlKind::ListBox,
-        .name = "List1",
-        .left = 9480,
-        .top = 4200,
-        .width = 3135,
-        .height = 2760,
-        .accessibleName = SectionName,
-        .font = unicodeFont(11.25f),
-        .backColor = 0x00C0FFFF,
-        .list = BracingSectionList,
-        .tabIndex = 10,
-    },
-    ControlDescription{
-        .kind = ControlKind::TextBox,
-        .name = "Text7",
-        .left = 4320,
-        .top = 4560,
-        .width = 615,
-        .height = 375,
-        .accessibleName = MemberWeldLengthName,
-        .font = unicodeFont(9.75f),
-        .backColor = ScrollBarColour,
-        .foreColor = Black,
-        .borderStyle = 0,
-        .alignment = Alignment::Centre,
-        .tabIndex = 8,
-    },
-    ControlDescription{
-        .kind = ControlKind::TextBox,
-        .name = "Text5",
-        .left = 6240,
-        .top = 6120,
-        .width = 735,
-        .height = 270,
-        .accessibleName = BeamWeldSizeName,
-        .font = unicodeFont(9.75f),
-        .backColor = ScrollBarColour,
-        .borderStyle = 0,
-        .alignment = Alignment::Centre,
-        .tabIndex = 7,
-    },
-    ControlDescription{
-        .kind = ControlKind::TextBox,
-        .name = "Text4",
-        .left = 6960,
-        .top = 5160,
-        .width = 615,
-        .height = 270,
-        .accessibleName = MemberWeldSizeName,
-        .font = unicodeFont(9.75f),
-        .backColor = ScrollBarColour,
-        .borderStyle = 0,
-        .alignment = Alignment::Centre,
-        .tabIndex = 6,
-    },
-    ControlDescription{
-        .kind = ControlKind::TextBox,
-        .name = "Text3",
-        .left = 4560,
-        .top = 2760,
-        .width = 735,
-        .height = 270,
-        .accessibleName = ColumnWeldSizeName,
-        .font = unicodeFont(9.75f),
-        .backColor = ScrollBarColour,
-        .borderStyle = 0,
-        .alignment = Alignment::Centre,
-        .tabIndex = 5,
-    },
-    ControlDescription{
-        .kind = ControlKind::TextBox,
-        .name = "Text2",
-        .left = 2400,
-        .top = 5640,
-        .width = 735,
-        .height = 375,
-        .accessibleName = ColumnWeldLengthName,
-        .font = unicodeFont(9.75f),
-        .backColor = HighlightTextColour,
-        .borderStyle = 0,
-        .alignment = Alignment::Right,
-        .tabIndex = 3,
-    },
-    ControlDescription{
-        .kind = ControlKind::TextBox,
-        .name = "Text1",
-        .left = 7320,
-        .top = 1080,
-        .width = 735,
-        .height = 465,
-        .accessibleName = AngleName,
-        .font = unicodeFont(11.25f),
-        .backColor = 0x00E0E0E0,
-        .foreColor = 0x00000017,
-        .alignment = Alignment::Centre,
-        .tabIndex = 1,
-    },
-    ControlDescription{
-        .kind = ControlKind::Label,
-        .name = "Label1",
-        .index = 5,
-        .left = 2520,
-        .top = 240,
-        .width = 6375,
-        .height = 495,
-        .caption =
-            "\u0637\u0631\u0627\u062d\u064a \u0648\u0631\u0642 \u0627\u062a\u0635\u0627\u0644 "
-            "\u0628\u0627\u062f\u0628\u0646\u062f \u0628\u0647 \u062a\u064a\u0631 \u0648 "
-            "\u0633\u062a\u0648\u0646",
-        .font = mehrFont(15.75f),
-        .backColor = Black,
-        .foreColor = White,
-        .alignment = Alignment::Centre,
-        .tabIndex = 20,
-    },
-    ControlDescription{
-        .kind = ControlKind::Image,
-        .name = "Image1",
-        .left = 10440,
-        .top = 720,
-        .width = 1515,
-        .height = 1500,
-        .picture = ":/logo.svg",
-    },
-    ControlDescription{
-        .kind = ControlKind::Label,
-        .name = "Label1",
-        .index = 4,
-        .left = 10080,
-        .top = 2280,
-        .width = 2295,
-        .height = 375,
-        .caption = WebAddressText,
-        .font = FontDescription{"Arial", 14.25f, false},
-        .foreColor = White,
-        .backStyle = 0,
-        .tabIndex = 18,
-    },
-    ControlDescription{
-        .kind = ControlKind::Label,
-        .name = "Label1",
-        .index = 1,
-        .left = 10200,
-        .top = 2640,
-        .width = 3135,
-        .height = 375,
-        .caption = CreditText,
-        .font = FontDescription{"Arial Narrow", 9.75f, true, WesternCharset},
-        .foreColor = 0x0000FFFF,
-        .backStyle = 0,
-        .tabIndex = 17,
-    },
+    runButton("command1", RunCaption, 9360, 7320, 19, runCommand1),
+    resultField("Text9", 4080, 6240, 615, 270, ClearanceName, 15),
+    resultField("Text6", 3840, 7230, 855, 240, BeamWeldLengthName, 12,
+                {.points = 9.0f, .backColor = std::nullopt}),
+    resultField("Text8", 3960, 3600, 1815, 270, PlateThicknessName, 11),
+    sectionList(9480, 4200, 10),
+    resultField("Text7", 4320, 4560, 615, 375, MemberWeldLengthName, 8, {.foreColor = Black}),
+    resultField("Text5", 6240, 6120, 735, 270, BeamWeldSizeName, 7),
+    resultField("Text4", 6960, 5160, 615, 270, MemberWeldSizeName, 6),
+    resultField("Text3", 4560, 2760, 735, 270, ColumnWeldSizeName, 5),
+    resultField("Text2", 2400, 5640, 735, 375, ColumnWeldLengthName, 3,
+                {.alignment = Alignment::Right, .backColor = HighlightTextColour}),
+    angleField(7320, 1080, 1),
+    titleLabel(TitleCaption, 2520, 240, 6375, 495, 15.75f, 20),
+    logoImage("Image1", 10440, 720),
+    webAddressLabel(10080, 2280, 18),
+    creditLabel(10200, 2640, 17),
     // Narrow on purpose: the name of the free bending line stands one word to a line.
-    ControlDescription{
-        .kind = ControlKind::Label,
-        .name = "Label4",
-        .index = 1,
-        .left = 1200,
-        .top = 2880,
-        .width = 495,
-        .height = 975,
-        .caption = "\u062e\u0637 \u0622\u0632\u0627\u062f \u062e\u0645\u0634",
-        .font = unicodeFont(8.25f),
-        .backStyle = 0,
-        .alignment = Alignment::Right,
-        .tabIndex = 16,
-    },
-    ControlDescription{
-        .kind = ControlKind::Label,
-        .name = "Label4",
-        .index = 3,
-        .left = 6120,
-        .top = 4800,
-        .width = 495,
-        .height = 375,
-        .caption = ">30",
-        .font = unicodeFont(9.75f),
-        .backStyle = 0,
-        .alignment = Alignment::Right,
-        .tabIndex = 14,
-    },
-    ControlDescription{
-        .kind = ControlKind::Label,
-        .name = "Label4",
-        .index = 2,
-        .left = 4800,
-        .top = 4320,
-        .width = 495,
-        .height = 375,
-        .caption = ">30",
-        .font = unicodeFont(9.75f),
-        .backStyle = 0,
-        .alignment = Alignment::Right,
-        .tabIndex = 13,
-    },
-    ControlDescription{
-        .kind = ControlKind::Label,
-        .name = "Label4",
-        .index = 0,
-        .left = 4440,
-        .top = 2400,
-        .width = 255,
-        .height = 375,
-        .backStyle = 0,
-        .tabIndex = 4,
-    },
-    ControlDescription{
-        .kind = ControlKind::Image,
-        .name = "Image3",
-        .left = 9360,
-        .top = 3600,
-        .width = 3375,
-        .height = 3615,
-        .borderStyle = 1,
-    },
-    ControlDescription{
-        .kind = ControlKind::Label,
-        .name = "Label1",
-        .index = 2,
-        .left = 9480,
-        .top = 3720,
-        .width = 3135,
-        .height = 495,
-        .caption = "  \u0627\u0646\u062a\u062e\u0627\u0628 \u067e\u0631\u0648\u0641\u064a\u0644 "
-                   "\u0628\u0627\u062f\u0628\u0646\u062f",
-        .font = mehrFont(12.0f),
-        .backColor = Black,
-        .foreColor = White,
-        .alignment = Alignment::Centre,
-        .tabIndex = 9,
-    },
-    ControlDescription{
-        .kind = ControlKind::Label,
-        .name = "Label4",
-        .index = 13,
-        .left = 3360,
-        .top = 5880,
-        .width = 255,
-        .height = 375,
-        .caption = "a",
-        .font = unicodeFont(12.0f),
-        .backStyle = 0,
-        .alignment = Alignment::Right,
-        .tabIndex = 2,
-    },
-    ControlDescription{
-        .kind = ControlKind::Label,
-        .name = "Label1",
-        .index = 0,
-        .left = 1800,
-        .top = 1080,
-        .width = 5535,
-        .height = 465,
-        .caption = " \u0632\u0627\u0648\u064a\u0647  \u0645\u062d\u0648\u0631 "
-                   "\u0628\u0627\u062f\u0628\u0646\u062f \u0628\u0627 \u0645\u062d\u0648\u0631 "
-                   "\u0642\u0627\u064a\u0645   - a ",
-        .font = mehrFont(12.0f),
-        .backColor = Black,
-        .foreColor = White,
-        .borderStyle = 1,
-        .alignment = Alignment::Centre,
-        .tabIndex = 0,
-    },
+    ControlDescription{.kind = ControlKind::Label, .name = "Label4", .index = 1, .left = 1200,
+                       .top = 2880, .width = 495, .height = 975, .caption = FreeBendingLineCaption,
+                       .font = arialUnicode(8.25f), .backStyle = 0, .alignment = Alignment::Right,
+                       .tabIndex = 16},
+    atLeast30(3, 6120, 4800, 14),
+    atLeast30(2, 4800, 4320, 13),
+    emptyLabel(4440, 2400, 4),
+    frameImage(9360, 3600, 3375, 3615),
+    listHeading(9480, 3720, 9),
+    angleLetter(3360, 5880, 2),
+    anglePrompt(1800, 1080, 12.0f, 0),
     // The marker where the plate-thickness leader starts, in front of the lines.
-    ControlDescription{
-        .kind = ControlKind::Shape,
-        .name = "Shape2",
-        .left = 3720,
-        .top = 4920,
-        .width = 135,
-        .height = 135,
-        .backColor = Red,
-        .borderColor = MenuColour,
-        .backStyle = 1,
-    },
+    leaderMarker(3720, 4920),
 };
+// clang-format on
 
 // The drawing's fixed lines: outlines, axes, leaders, weld symbols and dimensions.
 constexpr std::array NamedLines{
@@ -531,27 +238,23 @@ constexpr auto lowerMemberWeld() {
 }
 
 // A point of a section sketch: u across the member, v along its axis (towards its far end),
-// both in twips from the sketch's centre on the member's axis, which rises at 45 degrees.
+// both in twips from the sketch's centre on the member's axis.
 struct SketchPoint {
     int u, v;
 };
 
-constexpr int roundTwips(double value) {
-    return int(value < 0 ? value - 0.5 : value + 0.5);
+constexpr Point onDrawing(Point centre, SketchPoint p) {
+    return onMemberAxis(centre, {.along = double(p.v), .across = double(p.u)});
 }
 
 template <std::size_t N>
-constexpr auto sketch(std::string_view name, int centreX, int centreY,
+constexpr auto sketch(std::string_view name, Point centre,
                       const std::array<std::array<SketchPoint, 2>, N>& edges) {
-    constexpr double halfRoot2 = 0.70710678118654752;
     std::array<ControlDescription, N> lines{};
     for (std::size_t i = 0; i < N; ++i) {
-        const SketchPoint a = edges[i][0];
-        const SketchPoint b = edges[i][1];
-        lines[i] = line(name, int(i), centreX + roundTwips((a.u + a.v) * halfRoot2),
-                        centreY + roundTwips((a.u - a.v) * halfRoot2),
-                        centreX + roundTwips((b.u + b.v) * halfRoot2),
-                        centreY + roundTwips((b.u - b.v) * halfRoot2));
+        const Point a = onDrawing(centre, edges[i][0]);
+        const Point b = onDrawing(centre, edges[i][1]);
+        lines[i] = line(name, int(i), a.x, a.y, b.x, b.y);
     }
     return lines;
 }
@@ -586,7 +289,7 @@ constexpr auto channelSketch() {
     for (std::size_t i = 0; i < both.size(); ++i)
         edges[i] = both[i];
     edges[14] = {SketchPoint{-back - 45, -depth}, SketchPoint{back + 45, -depth}};
-    return sketch("Line50", 6780, 3540, edges);
+    return sketch("Line50", {6780, 3540}, edges);
 }
 
 // Two angles back to back with a narrow gap on the member's axis, each with its root.
@@ -601,77 +304,27 @@ constexpr auto angleSketch() {
         {{{-toe, -height + leg}, {-toe, -height}}},
         {{{-toe, -height}, {-gap, -height}}},
     }};
-    return sketch("Line60", 7620, 2700, mirrored(angle));
+    return sketch("Line60", {7620, 2700}, mirrored(angle));
 }
 
 // The column and the beam, under every line: the beam's left end lies over the column's face.
+// clang-format off
 constexpr std::array Members{
-    ControlDescription{
-        .kind = ControlKind::Shape,
-        .name = "Shape6",
-        .left = 3360,
-        .top = 7200,
-        .width = 4455,
-        .height = 735,
-        .backStyle = 1,
-    },
-    ControlDescription{
-        .kind = ControlKind::Shape,
-        .name = "Shape4",
-        .left = 3360,
-        .top = 7080,
-        .width = 4455,
-        .height = 975,
-        .backColor = 0x00004080,
-        .backStyle = 1,
-    },
-    ControlDescription{
-        .kind = ControlKind::Shape,
-        .name = "Shape5",
-        .left = 2280,
-        .top = 2880,
-        .width = 975,
-        .height = 5655,
-        .backStyle = 1,
-    },
-    ControlDescription{
-        .kind = ControlKind::Shape,
-        .name = "Shape3",
-        .left = 2160,
-        .top = 2880,
-        .width = 1215,
-        .height = 5655,
-        .backColor = 0x008080FF,
-        .borderColor = Black,
-        .backStyle = 1,
-    },
-    ControlDescription{
-        .kind = ControlKind::Shape,
-        .name = "Shape1",
-        .left = 735,
-        .top = 1905,
-        .width = 8175,
-        .height = 6990,
-        .backColor = ScrollBarColour,
-        .borderColor = 0x000080FF,
-        .borderWidth = 9,
-        .backStyle = 1,
-    },
+    ControlDescription{.kind = ControlKind::Shape, .name = "Shape6", .left = 3360, .top = 7200,
+                       .width = 4455, .height = 735, .backStyle = 1},
+    ControlDescription{.kind = ControlKind::Shape, .name = "Shape4", .left = 3360, .top = 7080,
+                       .width = 4455, .height = 975, .backColor = Brown, .backStyle = 1},
+    ControlDescription{.kind = ControlKind::Shape, .name = "Shape5", .left = 2280, .top = 2880,
+                       .width = 975, .height = 5655, .backStyle = 1},
+    ControlDescription{.kind = ControlKind::Shape, .name = "Shape3", .left = 2160, .top = 2880,
+                       .width = 1215, .height = 5655, .backColor = LightRed, .borderColor = Black,
+                       .backStyle = 1},
+    drawingPanel(735, 1905, 8175, 6990, ScrollBarColour, Orange),
 };
+// clang-format on
 
-template <std::size_t... Sizes>
-constexpr auto joined(const std::array<ControlDescription, Sizes>&... parts) {
-    std::array<ControlDescription, (Sizes + ...)> all{};
-    std::size_t next = 0;
-    ((std::copy(parts.begin(), parts.end(), all.begin() + std::ptrdiff_t(next)),
-      next += parts.size()),
-     ...);
-    return all;
-}
-
-constexpr auto Controls =
-    joined(Widgets, NamedLines, columnFaceWeld(), beamWeld(), upperMemberWeld(), lowerMemberWeld(),
-           channelSketch(), angleSketch(), Members);
+constexpr auto Controls = join(Widgets, NamedLines, columnFaceWeld(), beamWeld(), upperMemberWeld(),
+                               lowerMemberWeld(), channelSketch(), angleSketch(), Members);
 
 } // namespace
 
@@ -682,7 +335,7 @@ const WindowDescription Form_BADBAND2{
     .borderStyle = 1,
     .backColor = Black,
     .picture = ":/green.svg",
-    .font = unicodeFont(18.0f),
+    .font = arialUnicode(18.0f),
     .controls = Controls,
     .load = load,
 };

@@ -2,8 +2,8 @@
 // The middle gusset window: the plate where a continuous brace crosses an interrupted one, drawn
 // in elevation with both members at 45 degrees, and the six result fields on that drawing.
 #include "calculator.h"
+#include "form_parts.h"
 #include "forms.h"
-#include "version.h"
 
 #include <algorithm>
 #include <array>
@@ -26,173 +26,53 @@ void runMiddleGusset(Window& window) {
                          });
 }
 
-constexpr Colour Black = 0x00000000;
-constexpr Colour White = 0x00FFFFFF;
-constexpr Colour Red = 0x000000FF;
-constexpr Colour Yellow = 0x0000FFFF;
-constexpr Colour Green = 0x0000FF00;
-constexpr Colour PaleYellow = 0x00C0FFFF;
-constexpr Colour Grey = 0x00808080;
+constexpr std::string_view PlateThicknessName = "\u0636\u062e\u0627\u0645\u062a \u0648\u0631\u0642";
+constexpr std::string_view UpperOverlapName =
+    "\u0637\u0648\u0644 \u0642\u0637\u0639\u0647 \u0628\u0627\u0644\u0627\u064a\u064a "
+    "\u0628\u0627\u062f\u0628\u0646\u062f \u0631\u0648\u064a \u0648\u0631\u0642";
+constexpr std::string_view MemberWeldSizeName =
+    "\u0628\u0639\u062f \u062c\u0648\u0634 \u0628\u0627\u062f\u0628\u0646\u062f "
+    "\u0628\u0647 \u0648\u0631\u0642";
+constexpr std::string_view CrossingWeldSizeName =
+    "\u0628\u0639\u062f \u062c\u0648\u0634 \u0628\u0627\u062f\u0628\u0646\u062f "
+    "\u0633\u0631\u0627\u0633\u0631\u064a \u0628\u0647 \u0648\u0631\u0642";
+constexpr std::string_view LowerOverlapName =
+    "\u0637\u0648\u0644 \u0642\u0637\u0639\u0647 \u067e\u0627\u064a\u064a\u0646\u064a "
+    "\u0628\u0627\u062f\u0628\u0646\u062f \u0631\u0648\u064a \u0648\u0631\u0642";
+constexpr std::string_view PlateWidthName = "\u0639\u0631\u0636 \u0648\u0631\u0642";
+constexpr std::string_view RunCaption =
+    "\u0637\u0631\u0627\u062d\u064a \u0648\u0631\u0642 "
+    "\u0628\u0627\u062f\u0628\u0646\u062f\u064a \u0645\u064a\u0627\u0646\u064a ";
+constexpr std::string_view TitleCaption =
+    "\u0637\u0631\u0627\u062d\u064a \u0648\u0631\u0642 \u0627\u062a\u0635\u0627\u0644 "
+    "\u0645\u064a\u0627\u0646\u064a \u0628\u0627\u062f\u0628\u0646\u062f";
 
-constexpr FontDescription mehr(float points) {
-    return {"B Mehr", points, true};
-}
-constexpr FontDescription arialUnicode(float points) {
-    return {"@Arial Unicode MS", points, true};
-}
-
-// One borderless white result field, centred black text.
-constexpr ControlDescription resultField(std::string_view name, int left, int top, int width,
-                                         int height, float points, std::string_view accessibleName,
-                                         int tabIndex) {
-    return {.kind = ControlKind::TextBox,
-            .name = name,
-            .left = left,
-            .top = top,
-            .width = width,
-            .height = height,
-            .accessibleName = accessibleName,
-            .font = arialUnicode(points),
-            .backColor = White,
-            .foreColor = Black,
-            .borderStyle = 0,
-            .alignment = Alignment::Centre,
-            .tabIndex = tabIndex};
-}
+// The result fields here are white with black text, on the panel's white.
+constexpr ResultLook OnWhite{.backColor = White, .foreColor = Black};
 
 // Everything but the lines of the drawing. The panel Shape1 is not here: it lies beneath all.
+// clang-format off
 constexpr std::array<ControlDescription, 16> Controls{{
-    resultField("Text8", 2520, 3000, 1815, 270, 9.75f,
-                "\u0636\u062e\u0627\u0645\u062a \u0648\u0631\u0642", 6),
-    resultField("Text7", 4320, 4665, 615, 270, 9.75f,
-                "\u0637\u0648\u0644 \u0642\u0637\u0639\u0647 \u0628\u0627\u0644\u0627\u064a\u064a "
-                "\u0628\u0627\u062f\u0628\u0646\u062f \u0631\u0648\u064a \u0648\u0631\u0642",
-                3),
-    resultField("Text4", 6960, 5160, 615, 270, 9.75f,
-                "\u0628\u0639\u062f \u062c\u0648\u0634 \u0628\u0627\u062f\u0628\u0646\u062f "
-                "\u0628\u0647 \u0648\u0631\u0642",
-                1),
-    resultField("Text5", 6240, 6120, 735, 270, 9.75f,
-                "\u0628\u0639\u062f \u062c\u0648\u0634 \u0628\u0627\u062f\u0628\u0646\u062f "
-                "\u0633\u0631\u0627\u0633\u0631\u064a \u0628\u0647 \u0648\u0631\u0642",
-                2),
-    resultField("Text9", 2400, 6600, 615, 270, 9.75f,
-                "\u0637\u0648\u0644 \u0642\u0637\u0639\u0647 \u067e\u0627\u064a\u064a\u0646\u064a "
-                "\u0628\u0627\u062f\u0628\u0646\u062f \u0631\u0648\u064a \u0648\u0631\u0642",
-                8),
-    resultField("Text6", 1800, 7920, 735, 360, 9.0f, "\u0639\u0631\u0636 \u0648\u0631\u0642", 7),
-    {.kind = ControlKind::ListBox,
-     .name = "List1",
-     .left = 9480,
-     .top = 4320,
-     .width = 3135,
-     .height = 2760,
-     .accessibleName = "\u0627\u0646\u062a\u062e\u0627\u0628 \u067e\u0631\u0648\u0641\u064a\u0644 "
-                       "\u0628\u0627\u062f\u0628\u0646\u062f",
-     .font = arialUnicode(11.25f),
-     .backColor = PaleYellow,
-     .list = BracingSectionList,
-     .tabIndex = 5},
-    {.kind = ControlKind::CommandButton,
-     .name = "Command2",
-     .left = 9360,
-     .top = 7560,
-     .width = 3375,
-     .height = 540,
-     .caption = "\u0637\u0631\u0627\u062d\u064a \u0648\u0631\u0642 "
-                "\u0628\u0627\u062f\u0628\u0646\u062f\u064a \u0645\u064a\u0627\u0646\u064a ",
-     .toolTipText = "\u0627\u062c\u0631\u0627\u0621  \u0628\u0631\u0646\u0627\u0645\u0647   ",
-     .font = mehr(11.25f),
-     .backColor = Green,
-     .style = 1,
-     .tabIndex = 9,
-     .click = runMiddleGusset},
-    {.kind = ControlKind::Label,
-     .name = "Label1",
-     .index = 5,
-     .left = 2520,
-     .top = 240,
-     .width = 6375,
-     .height = 495,
-     .caption = "\u0637\u0631\u0627\u062d\u064a \u0648\u0631\u0642 \u0627\u062a\u0635\u0627\u0644 "
-                "\u0645\u064a\u0627\u0646\u064a \u0628\u0627\u062f\u0628\u0646\u062f",
-     .font = mehr(15.75f),
-     .backColor = Black,
-     .foreColor = White,
-     .alignment = Alignment::Centre,
-     .tabIndex = 12},
-    {.kind = ControlKind::Label,
-     .name = "Label1",
-     .index = 4,
-     .left = 9960,
-     .top = 2520,
-     .width = 2295,
-     .height = 375,
-     .caption = WebAddressText,
-     .font = FontDescription{"Arial", 14.25f, false},
-     .foreColor = White,
-     .backStyle = 0,
-     .tabIndex = 11},
-    {.kind = ControlKind::Label,
-     .name = "Label1",
-     .index = 1,
-     .left = 10080,
-     .top = 2880,
-     .width = 3135,
-     .height = 375,
-     .caption = CreditText,
-     .font = FontDescription{"Arial Narrow", 9.75f, true, WesternCharset},
-     .foreColor = Yellow,
-     .backStyle = 0,
-     .tabIndex = 10},
-    {.kind = ControlKind::Label,
-     .name = "Label1",
-     .index = 2,
-     .left = 9480,
-     .top = 3840,
-     .width = 3135,
-     .height = 495,
-     .caption = "  \u0627\u0646\u062a\u062e\u0627\u0628 \u067e\u0631\u0648\u0641\u064a\u0644 "
-                "\u0628\u0627\u062f\u0628\u0646\u062f",
-     .font = mehr(12.0f),
-     .backColor = Black,
-     .foreColor = White,
-     .alignment = Alignment::Centre,
-     .tabIndex = 4},
-    {.kind = ControlKind::Label,
-     .name = "Label4",
-     .index = 0,
-     .left = 4440,
-     .top = 2400,
-     .width = 255,
-     .height = 375,
-     .backStyle = 0,
-     .tabIndex = 0},
-    {.kind = ControlKind::Image,
-     .name = "Image1",
-     .left = 10320,
-     .top = 960,
-     .width = 1515,
-     .height = 1500,
-     .picture = ":/logo.svg"},
-    {.kind = ControlKind::Image,
-     .name = "Image3",
-     .left = 9360,
-     .top = 3720,
-     .width = 3375,
-     .height = 3495,
-     .borderStyle = 1},
+    resultField("Text8", 2520, 3000, 1815, 270, PlateThicknessName, 6, OnWhite),
+    resultField("Text7", 4320, 4665, 615, 270, UpperOverlapName, 3, OnWhite),
+    resultField("Text4", 6960, 5160, 615, 270, MemberWeldSizeName, 1, OnWhite),
+    resultField("Text5", 6240, 6120, 735, 270, CrossingWeldSizeName, 2, OnWhite),
+    resultField("Text9", 2400, 6600, 615, 270, LowerOverlapName, 8, OnWhite),
+    resultField("Text6", 1800, 7920, 735, 360, PlateWidthName, 7,
+                {.points = 9.0f, .backColor = White, .foreColor = Black}),
+    sectionList(9480, 4320, 5),
+    runButton("Command2", RunCaption, 9360, 7560, 9, runMiddleGusset),
+    titleLabel(TitleCaption, 2520, 240, 6375, 495, 15.75f, 12),
+    webAddressLabel(9960, 2520, 11),
+    creditLabel(10080, 2880, 10),
+    listHeading(9480, 3840, 4),
+    emptyLabel(4440, 2400, 0),
+    logoImage("Image1", 10320, 960),
+    frameImage(9360, 3720, 3375, 3495),
     // The red end mark of the plate-thickness leader, on the plate.
-    {.kind = ControlKind::Shape,
-     .name = "Shape2",
-     .left = 4920,
-     .top = 4200,
-     .width = 135,
-     .height = 135,
-     .backColor = Red,
-     .borderColor = MenuColour,
-     .backStyle = 1},
+    leaderMarker(4920, 4200),
 }};
+// clang-format on
 
 // The white centre lines lie in front of the members they cross, so each member edge shows the
 // axis as a break; then the red marks, dimensions, leader and weld symbols.
@@ -229,10 +109,6 @@ constexpr std::array<ControlDescription, 26> Annotations{{
     line("Line40", -1, 6960, 5520, 6720, 5280, Red),
     line("Line38", -1, 6960, 5520, 6720, 5760, Red),
 }};
-
-struct Point {
-    int x = 0, y = 0;
-};
 
 constexpr int HatchSpacing = 120;
 
@@ -326,16 +202,11 @@ constexpr std::array<ControlDescription, 24> MembersAndPlate{{
     line("Line23", -1, 6240, 4560, 6600, 4920, Black),
 }};
 
-// Rounds to the nearest twip; the sketch's inner lines fall between whole twips.
-constexpr int nearest(double v) {
-    return int(v < 0 ? v - 0.5 : v + 0.5);
-}
-
 // The foot of the perpendicular from p onto the line through origin along d.
 constexpr Point foot(Point p, Point origin, Point d) {
     const double t =
         double((p.x - origin.x) * d.x + (p.y - origin.y) * d.y) / double(d.x * d.x + d.y * d.y);
-    return {nearest(origin.x + t * d.x), nearest(origin.y + t * d.y)};
+    return {nearestTwip(origin.x + t * d.x), nearestTwip(origin.y + t * d.y)};
 }
 
 // An angle in section: outer faces from the corner to each leg's tip, inner faces from the inner
@@ -395,23 +266,7 @@ constexpr auto AngleNearer =
 constexpr auto AngleFarther =
     angleProfile(22, {7320, 2400}, {7680, 2040}, {7920, 2880}, {7440, 2400});
 
-constexpr ControlDescription Panel{.kind = ControlKind::Shape,
-                                   .name = "Shape1",
-                                   .left = 600,
-                                   .top = 1680,
-                                   .width = 8175,
-                                   .height = 7215,
-                                   .backColor = HighlightTextColour,
-                                   .borderColor = Grey,
-                                   .borderWidth = 9,
-                                   .backStyle = 1};
-
-template <std::size_t... N> constexpr auto join(const std::array<ControlDescription, N>&... parts) {
-    std::array<ControlDescription, (N + ...)> all{};
-    auto out = all.begin();
-    ((out = std::copy(parts.begin(), parts.end(), out)), ...);
-    return all;
-}
+constexpr ControlDescription Panel = drawingPanel(600, 1680, 8175, 7215, HighlightTextColour, Grey);
 
 // Front to back: the panel comes last and lies beneath every line drawn on it.
 constexpr auto FrontToBack = join(

@@ -61,7 +61,9 @@ constexpr std::array<KindDefaults, 8> Defaults = {{
     {WindowBackgroundColour, WindowTextColour, WindowTextColour, 0, 0},
 }};
 
-const KindDefaults& defaultsOf(ControlKind kind) { return Defaults[std::size_t(kind)]; }
+const KindDefaults& defaultsOf(ControlKind kind) {
+    return Defaults[std::size_t(kind)];
+}
 
 Colour backColorOf(const ControlDescription& c) {
     return c.backColor.value_or(defaultsOf(c.kind).backColor);
@@ -152,8 +154,8 @@ void installFontSubstitutions() {
     // Latin letters and digits should come from Noto Sans, the Arabic script from Noto Sans Arabic.
     QFont::insertSubstitutions(QStringLiteral("@Arial Unicode MS"),
                                {QStringLiteral("Noto Sans"), QStringLiteral("Noto Sans Arabic")});
-    QFont::insertSubstitutions(QStringLiteral("Arial"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("Noto Sans Arabic")});
+    QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"),
+                                                         QStringLiteral("Noto Sans Arabic")});
     QFont::insertSubstitution(QStringLiteral("Arial Narrow"),
                               QStringLiteral("Liberation Sans Narrow"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
@@ -306,7 +308,8 @@ protected:
         initStyleOption(&option);
         option.text.clear();
         painter.drawControl(QStyle::CE_PushButton, option);
-        const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+        const QRect contents =
+            style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
         painter.drawItemText(contents, Qt::AlignCenter | Qt::TextWordWrap, palette(), isEnabled(),
                              text(), QPalette::ButtonText);
     }
@@ -322,7 +325,8 @@ public:
 // child widget and lets the mouse through.
 class DragOutline : public QWidget {
 public:
-    explicit DragOutline(QWidget* window) : QWidget(window) {
+    explicit DragOutline(QWidget* window)
+        : QWidget(window) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setGeometry(window->rect());
         hide();
@@ -428,7 +432,9 @@ QWidget* createWidget(const ControlDescription& c, Window& window) {
 // in the list first; all child widgets stand in front of it.
 class Canvas : public QWidget {
 public:
-    explicit Canvas(Window& window) : QWidget(&window), window_(window) {
+    explicit Canvas(Window& window)
+        : QWidget(&window)
+        , window_(window) {
         setGeometry(window.rect());
         setAttribute(Qt::WA_OpaquePaintEvent);
         const auto& controls = window.description().controls;
@@ -545,7 +551,8 @@ private:
         if (Picture* picture = pictureAt(c.picture)) {
             painter.save();
             painter.setClipRect(rect);
-            picture->draw(painter, c.stretch ? rect : QRectF(rect.topLeft(), picture->naturalSize()));
+            picture->draw(painter,
+                          c.stretch ? rect : QRectF(rect.topLeft(), picture->naturalSize()));
             painter.restore();
         }
         if (borderStyleOf(c) == 1)
@@ -603,7 +610,9 @@ QRect twipsToPixels(int left, int top, int width, int height) {
     return {x, y, right - x, bottom - y};
 }
 
-int pointsToPixels(float points) { return int(std::lround(double(points) * 96.0 / 72.0)); }
+int pointsToPixels(float points) {
+    return int(std::lround(double(points) * 96.0 / 72.0));
+}
 
 QString toQString(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
@@ -629,8 +638,9 @@ QFont makeFont(const FontDescription& font) {
     installFontSubstitutions();
     QFont result;
     if (!font.face.empty()) {
-        // The substitutes listed after the face make Qt take the later ones as the fallbacks for
-        // what the first cannot draw, rather than whatever fontconfig would pick.
+        // Listing the substitutes makes Qt take the later ones as the fallbacks for what the first
+        // cannot draw, rather than whatever fontconfig would pick. A face that is not installed
+        // is left out, which spares every new font a futile search on first use.
         const QString face = toQString(font.face);
         static QHash<QString, QStringList> familiesOf;
         auto it = familiesOf.find(face);
@@ -647,7 +657,8 @@ QFont makeFont(const FontDescription& font) {
     return result;
 }
 
-ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
+ListBox::ListBox(QWidget* parent)
+    : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
 }
@@ -766,9 +777,13 @@ QWidget* Window::control(QStringView name) const {
     return findChild<QWidget*>(name.toString(), Qt::FindDirectChildrenOnly);
 }
 
-QLineEdit* Window::textBox(QStringView name) const { return qobject_cast<QLineEdit*>(control(name)); }
+QLineEdit* Window::textBox(QStringView name) const {
+    return qobject_cast<QLineEdit*>(control(name));
+}
 
-ListBox* Window::listBox(QStringView name) const { return qobject_cast<ListBox*>(control(name)); }
+ListBox* Window::listBox(QStringView name) const {
+    return qobject_cast<ListBox*>(control(name));
+}
 
 QAbstractButton* Window::button(QStringView name) const {
     return qobject_cast<QAbstractButton*>(control(name));
@@ -833,6 +848,14 @@ void endProgram() {
     QCoreApplication::exit(0);
 }
 
-QImage renderWindow(Window& window) { return window.grab().toImage(); }
+QImage renderWindow(Window& window) {
+    if (!window.isVisible()) {
+        // A window never shown has not yet laid out its lists and their scroll bars.
+        for (ListBox* list : window.findChildren<ListBox*>())
+            list->doItemsLayout();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
+    return window.grab().toImage();
+}
 
 } // namespace gusset

@@ -69,13 +69,13 @@ using Handler = void (*)(Window&);
 // take the kind's default: see the .cpp for the table of defaults.
 struct ControlDescription {
     ControlKind kind = ControlKind::Label;
-    std::string_view name;          // "Text1", "Label1"
-    int index = -1;                 // index within a control array, -1 for a plain control
+    std::string_view name; // "Text1", "Label1"
+    int index = -1;        // index within a control array, -1 for a plain control
     int left = 0, top = 0, width = 0, height = 0;
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0; // a Line's end points
-    std::string_view caption;       // a label's or button's text (UTF-8)
+    std::string_view caption;           // a label's or button's text (UTF-8)
     std::string_view toolTipText;
-    std::string_view accessibleName; // what assistive technology calls a focus-taking control
+    std::string_view accessibleName;     // what assistive technology calls a focus-taking control
     std::optional<FontDescription> font; // the window's font where unset
     std::optional<Colour> backColor;
     std::optional<Colour> foreColor;
@@ -84,12 +84,12 @@ struct ControlDescription {
     int borderWidth = 1;               // Shape border, pixels
     std::optional<int> backStyle;      // 1 opaque, 0 transparent; Label 1, Shape 0
     Alignment alignment = Alignment::Left;
-    int style = 0;                  // CommandButton: 0 standard, 1 graphical with BackColor face
-    std::string_view picture;       // resource path of an Image's picture, ":/logo.svg"
+    int style = 0;            // CommandButton: 0 standard, 1 graphical with BackColor face
+    std::string_view picture; // resource path of an Image's picture, ":/logo.svg"
     bool stretch = false;
-    int dragMode = 0;               // Image: 1 drags an outline with the pointer
+    int dragMode = 0;                       // Image: 1 drags an outline with the pointer
     std::span<const std::string_view> list; // a ListBox's items
-    int tabIndex = -1;              // -1 for controls without one (lines, shapes, images)
+    int tabIndex = -1;                      // -1 for controls without one (lines, shapes, images)
     Handler click = nullptr;
 };
 
@@ -123,7 +123,9 @@ struct WindowDescription {
 };
 
 // Twips to device-independent pixels, 15 to a pixel: the one place layout units change.
-constexpr double twipsToPixels(int twips) { return twips / 15.0; }
+constexpr double twipsToPixels(int twips) {
+    return twips / 15.0;
+}
 QRect twipsToPixels(int left, int top, int width, int height);
 
 // Point sizes as pixel sizes at 96 dpi, so text keeps its proportion to the fixed layout.

@@ -2,16 +2,15 @@
 // The beam-column window driven as a user drives it: typing the angle, picking a section,
 // pressing the run button, opening it from the launcher, and looking at its drawing.
 #include "calculator.h"
-#include "calculator_driver.h"
 #include "forms.h"
 #include "sizing.h"
 #include "window_model.h"
+#include "window_test.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QPointer>
 #include <QSet>
-#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -59,41 +58,6 @@ int leadingNumber(const QString& text) {
     return ok ? value : -1;
 }
 
-QString focusName() {
-    const QWidget* focus = QApplication::focusWidget();
-    return focus ? focus->objectName() : QString();
-}
-
-// The launcher's modal child, if the beam-column window is what it shows.
-Window* modalBeamColumnWindow() {
-    auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
-    return window && window->description().name == Form_BADBAND2.name ? window : nullptr;
-}
-
-bool near(QColor a, QColor b, int tolerance) {
-    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance &&
-           qAbs(a.blue() - b.blue()) <= tolerance;
-}
-
-QPoint devicePixel(const QImage& image, QPointF twips) {
-    const qreal scale = image.devicePixelRatio();
-    return {int(twips.x() / 15 * scale), int(twips.y() / 15 * scale)};
-}
-
-// Whether the colour shows within `radius` pixels of a point given in twips; one-pixel lines may
-// fall either side of a fractional position.
-bool showsNear(const QImage& image, QPointF twips, QColor colour, int radius, int tolerance) {
-    const int r = int(radius * image.devicePixelRatio());
-    const QPoint centre = devicePixel(image, twips);
-    for (int dy = -r; dy <= r; ++dy)
-        for (int dx = -r; dx <= r; ++dx) {
-            const QPoint p = centre + QPoint(dx, dy);
-            if (image.rect().contains(p) && near(image.pixelColor(p), colour, tolerance))
-                return true;
-        }
-    return false;
-}
-
 } // namespace
 
 class BeamColumnWindowTest : public QObject {
@@ -121,7 +85,9 @@ private slots:
     void freeBendingLine();
 
 private:
-    void pick(int section, bool byKeyboard);
+    void pick(int section, bool byKeyboard) {
+        pickEntry(window_->listBox(u"List1"), section, byKeyboard);
+    }
     void typeAngle(const QString& text) { typeInto(window_->textBox(u"Text1"), text); }
     void run() { press(window_->button(u"command1")); }
     QStringList results() const { return texts(*window_, ResultFields); }
@@ -131,22 +97,11 @@ private:
 };
 
 void BeamColumnWindowTest::init() {
-    window_.reset(loadWindow(Form_BADBAND2));
-    QVERIFY(window_);
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QVERIFY(showLoaded(window_, Form_BADBAND2));
 }
 
 void BeamColumnWindowTest::cleanup() {
     window_.reset();
-}
-
-void BeamColumnWindowTest::pick(int section, bool byKeyboard) {
-    ListBox* list = window_->listBox(u"List1");
-    if (byKeyboard)
-        keyToEntry(list, section);
-    else
-        clickEntry(list, section);
 }
 
 void BeamColumnWindowTest::opensInLoadedState() {
@@ -167,14 +122,9 @@ void BeamColumnWindowTest::tabCycle() {
     const QStringList cycle{"Text1", "Text2", "Text3", "Text4", "Text5",    "Text7",
                             "List1", "Text8", "Text6", "Text9", "command1", "Text1"};
     QCOMPARE(focusName(), cycle.first());
-    for (qsizetype i = 1; i < cycle.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(focusName(), cycle[i]);
-    }
-    for (qsizetype i = cycle.size() - 2; i >= 0; --i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(focusName(), cycle[i]);
-    }
+    QCOMPARE(focusPath(Qt::Key_Tab, cycle.size() - 1), cycle.mid(1));
+    const QStringList back(cycle.crbegin() + 1, cycle.crend());
+    QCOMPARE(focusPath(Qt::Key_Backtab, cycle.size() - 1, Qt::ShiftModifier), back);
 }
 
 // A screen reader must tell the eight result fields, the angle and the list apart.
@@ -254,13 +204,7 @@ void BeamColumnWindowTest::workedExamples() {
     if (section >= 0)
         pick(section, byKeyboard);
     WriteOrder order(*window_, ResultFields);
-    QAbstractButton* button = window_->button(u"command1");
-    if (byKeyboard) {
-        button->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(button, Qt::Key_Space);
-    } else {
-        press(button);
-    }
+    pressWith(window_->button(u"command1"), byKeyboard);
 
     QCOMPARE(results(), expected);
     QCOMPARE(order.order(), ResultFields);
@@ -392,9 +336,8 @@ void BeamColumnWindowTest::angleThatIsNoNumber() {
 
 void BeamColumnWindowTest::reopeningFromLauncherIsFresh() {
     window_.reset();
-    std::unique_ptr<Window> launcher(loadWindow(Form_main));
-    QVERIFY(launcher);
-    launcher->show();
+    std::unique_ptr<Window> launcher;
+    QVERIFY(showLoaded(launcher, Form_main));
     QAbstractButton* command19 = launcher->button(u"Command19");
     QVERIFY(command19);
 
@@ -405,39 +348,31 @@ void BeamColumnWindowTest::reopeningFromLauncherIsFresh() {
         QStringList fields;
         int selection = -2;
     };
-    QObject context;
     QPointer<Window> firstWindow;
 
-    // The launcher's handler waits in the window's modal loop; act from inside it.
     const auto openAndUse = [&](Seen& seen, bool use) {
-        QTimer::singleShot(0, &context, [&seen, &firstWindow, use] {
-            Window* window = modalBeamColumnWindow();
-            if (!window)
-                return;
+        openFromLauncher(command19, Form_BADBAND2, [&seen, &firstWindow, use](Window& window) {
             seen.opened = true;
-            seen.angle = window->textBox(u"Text1")->text();
-            seen.focus = window->focusWidget() ? window->focusWidget()->objectName() : QString();
-            seen.fields = texts(*window, ResultFields);
-            seen.selection = window->listBox(u"List1")->listIndex();
+            seen.angle = window.textBox(u"Text1")->text();
+            seen.focus = window.focusWidget() ? window.focusWidget()->objectName() : QString();
+            seen.fields = texts(window, ResultFields);
+            seen.selection = window.listBox(u"List1")->listIndex();
             if (use) {
-                firstWindow = window;
-                typeInto(window->textBox(u"Text1"), QStringLiteral("50"));
-                clickEntry(window->listBox(u"List1"), 3);
-                press(window->button(u"command1"));
-                typeInto(window->textBox(u"Text6"), QStringLiteral("x"));
+                firstWindow = &window;
+                typeInto(window.textBox(u"Text1"), QStringLiteral("50"));
+                clickEntry(window.listBox(u"List1"), 3);
+                press(window.button(u"command1"));
+                typeInto(window.textBox(u"Text6"), QStringLiteral("x"));
             }
-            window->close();
         });
     };
 
     Seen first, second;
     openAndUse(first, true);
-    press(command19);
     QVERIFY(first.opened);
     QVERIFY(firstWindow.isNull());
 
     openAndUse(second, false);
-    press(command19);
     QVERIFY(second.opened);
     QCOMPARE(second.angle, QStringLiteral("30"));
     QCOMPARE(second.focus, QStringLiteral("Text1"));

@@ -125,16 +125,18 @@ def main():
     s_g, s_b = median(startup["gusset"]), median(startup["bare"])
     rows.append(("start-up to first frame, ms", f"{s_g:.1f}", f"{s_b:.1f}",
                  f"{s_g / s_b:.2f} x", "<= 1.15 x", s_g / s_b <= 1.15))
-    for kind, title in (("column_face", "column-face"), ("beam_column", "beam-column"),
-                        ("middle", "middle")):
-        first = float(interaction[f"open_{kind}_first_ms_median"])
+    kinds = (("column_face", "column-face"), ("beam_column", "beam-column"), ("middle", "middle"))
+    for kind, title in kinds:
         again = float(interaction[f"open_{kind}_ms_median"])
-        rows.append((f"open {title} window, ms (first {first:.1f})", f"{again:.2f}", "", "",
-                     "< 25 ms", max(first, again) < 25))
-    for kind, title in (("column_face", "column-face"), ("beam_column", "beam-column"),
-                        ("middle", "middle")):
+        rows.append((f"open {title} window, ms", f"{again:.2f}", "", "", "< 25 ms", again < 25))
+    # The first opening in a process also loads the window's fonts; it is a single sample.
+    for kind, title in kinds:
+        first = float(interaction[f"open_{kind}_first_ms_median"])
+        rows.append((f"  first opening of {title}, ms", f"{first:.2f}", "", "", "< 25 ms",
+                     first < 25))
+    for kind, title in kinds:
         press = float(interaction[f"press_{kind}_us_median"]) / 1000
-        rows.append((f"press run in {title}, ms", f"{press:.3f}", "", "", "< 0.5 ms", press < 0.5))
+        rows.append((f"press run in {title}, ms (release to last field)", f"{press:.3f}", "", "", "< 0.5 ms", press < 0.5))
     m_g, m_b = median(memory["gusset"]) / 1024, median(memory["bare"]) / 1024
     rows.append(("peak memory (VmHWM), MB", f"{m_g:.1f}", f"{m_b:.1f}", f"{m_g / m_b:.2f} x",
                  "<= 1.25 x", m_g / m_b <= 1.25))
@@ -145,8 +147,9 @@ def main():
     print(f"Start-up: {args.runs} runs of each program, alternating, medians; "
           f"spread gusset {min(startup['gusset']):.1f}-{max(startup['gusset']):.1f} ms, "
           f"bare {min(startup['bare']):.1f}-{max(startup['bare']):.1f} ms")
-    print(f"Windows: {args.openings} openings of each, {args.presses} presses per opening, "
-          f"medians; memory: median of 5 runs (gusset after opening every window)")
+    print(f"Windows: {args.openings} openings of each (median of all but the first), "
+          f"{args.presses} presses per opening (median); memory: median of 5 runs, gusset after "
+          f"opening and closing every window")
     print()
     header = ("figure", "gusset", "bare", "ratio", "aim", "")
     widths = [max(len(str(row[i])) for row in rows + [header]) for i in range(5)]

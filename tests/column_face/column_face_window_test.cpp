@@ -3,18 +3,16 @@
 // keyboard or the mouse, pressing the run button, opening it from the launcher, and looking at its
 // drawing.
 #include "calculator.h"
-#include "calculator_driver.h"
 #include "forms.h"
 #include "sizing.h"
 #include "window_model.h"
+#include "window_test.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QPointer>
-#include <QScopeGuard>
 #include <QSet>
-#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -53,41 +51,6 @@ void typeAngle(QLineEdit* field, const QString& text) {
     }
 }
 
-QString focusName() {
-    const QWidget* focus = QApplication::focusWidget();
-    return focus ? focus->objectName() : QString();
-}
-
-// The launcher's modal child, if the column-face window is what it shows.
-Window* modalColumnFaceWindow() {
-    auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
-    return window && window->description().name == Form_BADBAND.name ? window : nullptr;
-}
-
-bool near(QColor a, QColor b, int tolerance) {
-    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance &&
-           qAbs(a.blue() - b.blue()) <= tolerance;
-}
-
-QPoint devicePixel(const QImage& image, QPointF twips) {
-    const qreal scale = image.devicePixelRatio();
-    return {int(twips.x() / 15 * scale), int(twips.y() / 15 * scale)};
-}
-
-// Whether the colour shows within `radius` pixels of a point given in twips; a one-pixel line
-// may fall either side of a fractional position.
-bool showsNear(const QImage& image, QPointF twips, QColor colour, int radius, int tolerance = 60) {
-    const int r = int(radius * image.devicePixelRatio());
-    const QPoint centre = devicePixel(image, twips);
-    for (int dy = -r; dy <= r; ++dy)
-        for (int dx = -r; dx <= r; ++dx) {
-            const QPoint p = centre + QPoint(dx, dy);
-            if (image.rect().contains(p) && near(image.pixelColor(p), colour, tolerance))
-                return true;
-        }
-    return false;
-}
-
 } // namespace
 
 class ColumnFaceWindowTest : public QObject {
@@ -114,8 +77,10 @@ private slots:
     void resultFieldsInterruptTheirDimensionLines();
 
 private:
-    void pick(int section, bool byKeyboard);
-    void run(bool byKeyboard = false);
+    void pick(int section, bool byKeyboard) {
+        pickEntry(window_->listBox(u"List1"), section, byKeyboard);
+    }
+    void run(bool byKeyboard = false) { pressWith(window_->button(u"command1"), byKeyboard); }
     QStringList results() const { return texts(*window_, ResultFields); }
     QLineEdit* angleField() const { return window_->textBox(u"Text1"); }
 
@@ -123,32 +88,11 @@ private:
 };
 
 void ColumnFaceWindowTest::init() {
-    window_.reset(loadWindow(Form_BADBAND));
-    QVERIFY(window_);
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QVERIFY(showLoaded(window_, Form_BADBAND));
 }
 
 void ColumnFaceWindowTest::cleanup() {
     window_.reset();
-}
-
-void ColumnFaceWindowTest::pick(int section, bool byKeyboard) {
-    ListBox* list = window_->listBox(u"List1");
-    if (byKeyboard)
-        keyToEntry(list, section);
-    else
-        clickEntry(list, section);
-}
-
-void ColumnFaceWindowTest::run(bool byKeyboard) {
-    QAbstractButton* button = window_->button(u"command1");
-    if (byKeyboard) {
-        button->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(button, Qt::Key_Space);
-    } else {
-        press(button);
-    }
 }
 
 void ColumnFaceWindowTest::loadedState() {
@@ -169,14 +113,9 @@ void ColumnFaceWindowTest::tabCycle() {
     const QStringList cycle{"Text1", "command1", "Text2", "Text3", "Text4",
                             "Text5", "Text7",    "List1", "Text8", "Text1"};
     QCOMPARE(focusName(), cycle.first());
-    for (qsizetype i = 1; i < cycle.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(focusName(), cycle[i]);
-    }
-    for (qsizetype i = cycle.size() - 2; i >= 0; --i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(focusName(), cycle[i]);
-    }
+    QCOMPARE(focusPath(Qt::Key_Tab, cycle.size() - 1), cycle.mid(1));
+    const QStringList back(cycle.crbegin() + 1, cycle.crend());
+    QCOMPARE(focusPath(Qt::Key_Backtab, cycle.size() - 1, Qt::ShiftModifier), back);
 }
 
 // Assistive technology tells every field apart by its name alone.
@@ -383,10 +322,8 @@ void ColumnFaceWindowTest::badAngle() {
 
 void ColumnFaceWindowTest::reopeningFromLauncherIsFresh() {
     window_.reset();
-    std::unique_ptr<Window> launcher(loadWindow(Form_main));
-    QVERIFY(launcher);
-    launcher->show();
-    QVERIFY(QTest::qWaitForWindowActive(launcher.get()));
+    std::unique_ptr<Window> launcher;
+    QVERIFY(showLoaded(launcher, Form_main));
     QAbstractButton* command17 = launcher->button(u"Command17");
     QVERIFY(command17);
 
@@ -399,46 +336,37 @@ void ColumnFaceWindowTest::reopeningFromLauncherIsFresh() {
         QStringList afterUse;
         bool messageShown = false;
     };
-    QObject context;
     QPointer<Window> firstWindow;
 
-    // The launcher's handler waits in the window's modal loop; act from inside it.
     const auto openAndUse = [&](Seen& seen, bool use) {
-        QTimer::singleShot(0, &context, [&seen, &firstWindow, use] {
-            Window* window = modalColumnFaceWindow();
-            if (!window)
-                return;
-            // Closed whatever is seen, so that the launcher's handler returns.
-            const auto closeLater = qScopeGuard([window] { window->close(); });
+        openFromLauncher(command17, Form_BADBAND, [&seen, &firstWindow, use](Window& window) {
             seen.opened =
-                QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
-            seen.fields = texts(*window, ResultFields);
-            seen.angle = window->textBox(u"Text1")->text();
-            seen.selection = window->listBox(u"List1")->listIndex();
+                QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; });
+            seen.fields = texts(window, ResultFields);
+            seen.angle = window.textBox(u"Text1")->text();
+            seen.selection = window.listBox(u"List1")->listIndex();
             seen.focus = focusName();
             if (use) {
-                firstWindow = window;
-                clickEntry(window->listBox(u"List1"), 4);
-                typeAngle(window->textBox(u"Text1"), QStringLiteral("50"));
-                press(window->button(u"command1"));
-                typeAngle(window->textBox(u"Text1"), QStringLiteral("x"));
-                press(window->button(u"command1"));
-                seen.afterUse = texts(*window, ResultFields);
-                seen.messageShown = angleMessage(*window) != nullptr;
+                firstWindow = &window;
+                clickEntry(window.listBox(u"List1"), 4);
+                typeAngle(window.textBox(u"Text1"), QStringLiteral("50"));
+                press(window.button(u"command1"));
+                typeAngle(window.textBox(u"Text1"), QStringLiteral("x"));
+                press(window.button(u"command1"));
+                seen.afterUse = texts(window, ResultFields);
+                seen.messageShown = angleMessage(window) != nullptr;
             }
         });
     };
 
     Seen first, second;
     openAndUse(first, true);
-    press(command17);
     QVERIFY(first.opened);
     QCOMPARE(first.afterUse.value(0), QStringLiteral("75cm"));
     QVERIFY(first.messageShown);
     QVERIFY(firstWindow.isNull());
 
     openAndUse(second, false);
-    press(command17);
     QVERIFY(second.opened);
     for (const Seen& seen : {first, second}) {
         QCOMPARE(seen.fields, QStringList(ResultFields.size(), QString()));

@@ -3,6 +3,7 @@
 // the calculator windows it opens.
 #include "forms.h"
 #include "version.h"
+#include "window_test.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -16,6 +17,7 @@
 #include <functional>
 
 using namespace gusset;
+using namespace gusset::testing;
 
 namespace {
 
@@ -40,12 +42,6 @@ private:
     std::function<void(QWidget*)> action_;
     QTimer timer_;
 };
-
-bool isNear(QColor actual, QColor expected, int tolerance) {
-    return qAbs(actual.red() - expected.red()) <= tolerance &&
-           qAbs(actual.green() - expected.green()) <= tolerance &&
-           qAbs(actual.blue() - expected.blue()) <= tolerance;
-}
 
 bool isPersian(const QString& text) {
     bool arabicScript = false;
@@ -160,7 +156,7 @@ void LauncherTest::accessibleNames() {
 
 void LauncherTest::startingFocus() {
     QTRY_VERIFY(QApplication::focusWidget());
-    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command6"));
+    QCOMPARE(focusName(), QStringLiteral("Command6"));
 }
 
 void LauncherTest::tabCycle_data() {
@@ -180,10 +176,7 @@ void LauncherTest::tabCycle() {
     QFETCH(QStringList, order);
 
     QTRY_VERIFY(QApplication::focusWidget());
-    for (const QString& expected : order) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
-        QCOMPARE(QApplication::focusWidget()->objectName(), expected);
-    }
+    QCOMPARE(focusPath(Qt::Key_Tab, order.size(), modifiers), order);
 }
 
 void LauncherTest::clickingPictureBoxTakesFocus_data() {
@@ -230,7 +223,7 @@ void LauncherTest::drawing() {
     const QImage image = render();
     QCOMPARE(image.size(), QSize(896, 637));
     const QColor actual = image.pixelColor(point);
-    QVERIFY2(isNear(actual, colour, tolerance), qPrintable(actual.name()));
+    QVERIFY2(near(actual, colour, tolerance), qPrintable(actual.name()));
 }
 
 void LauncherTest::calculatorButtonFaces_data() {
@@ -269,7 +262,7 @@ void LauncherTest::texts() {
     int inked = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
-            inked += isNear(image.pixelColor(x, y), colour, 40);
+            inked += near(image.pixelColor(x, y), colour, 40);
     QVERIFY2(inked > 20, qPrintable(QString::number(inked)));
 }
 
@@ -321,7 +314,7 @@ void LauncherTest::calculatorButtons() {
             shown->setProperty("used", true);
             shown->close();
         });
-        QTest::mouseClick(launcher_->button(button), Qt::LeftButton);
+        press(launcher_->button(button));
         QCOMPARE(opened, window);
         QVERIFY(blocksOthers);
         QVERIFY(fresh);

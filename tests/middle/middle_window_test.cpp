@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: MIT
 // The middle gusset window driven as a user drives it: picking a section, pressing the run
 // button, typing into result fields, opening it from the launcher, and looking at its drawing.
-#include "calculator_driver.h"
 #include "forms.h"
 #include "sizing.h"
 #include "window_model.h"
+#include "window_test.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QPointer>
-#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -33,42 +32,6 @@ QStringList ruleTexts(BracingSection section) {
             q(formatResult(g.memberWeldSize, ThicknessUnit)),
             q(formatPlateThickness(g.plateThickness)),
             q(formatResult(g.plateWidth, LengthUnit))};
-}
-
-QString focusName() {
-    const QWidget* focus = QApplication::focusWidget();
-    return focus ? focus->objectName() : QString();
-}
-
-// The launcher's modal child, if the middle window is what it shows.
-Window* modalMiddleWindow() {
-    auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
-    return window && window->description().name == Form_BADBAND3.name ? window : nullptr;
-}
-
-bool near(QColor a, QColor b, int tolerance) {
-    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance &&
-           qAbs(a.blue() - b.blue()) <= tolerance;
-}
-
-// The colour of the device pixel under a point given in twips.
-QColor pixelAt(const QImage& image, QPointF twips) {
-    const qreal scale = image.devicePixelRatio();
-    return image.pixelColor(QPoint(int(twips.x() / 15 * scale), int(twips.y() / 15 * scale)));
-}
-
-// Whether the colour shows within `radius` device pixels of a point given in twips; lines are
-// one pixel wide and may fall either side of a fractional position.
-bool showsNear(const QImage& image, QPointF twips, QColor colour, int radius) {
-    const qreal scale = image.devicePixelRatio();
-    const QPoint centre(int(twips.x() / 15 * scale), int(twips.y() / 15 * scale));
-    for (int dy = -radius; dy <= radius; ++dy)
-        for (int dx = -radius; dx <= radius; ++dx) {
-            const QPoint p = centre + QPoint(dx, dy);
-            if (image.rect().contains(p) && near(image.pixelColor(p), colour, 60))
-                return true;
-        }
-    return false;
 }
 
 } // namespace
@@ -95,29 +58,20 @@ private slots:
     void axisBreaksMemberEdge();
 
 private:
-    void pick(int section, bool byKeyboard);
+    void pick(int section, bool byKeyboard) {
+        pickEntry(window_->listBox(u"List1"), section, byKeyboard);
+    }
     QStringList results() const { return texts(*window_, ResultFields); }
 
     std::unique_ptr<Window> window_;
 };
 
 void MiddleWindowTest::init() {
-    window_.reset(loadWindow(Form_BADBAND3));
-    QVERIFY(window_);
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QVERIFY(showLoaded(window_, Form_BADBAND3));
 }
 
 void MiddleWindowTest::cleanup() {
     window_.reset();
-}
-
-void MiddleWindowTest::pick(int section, bool byKeyboard) {
-    ListBox* list = window_->listBox(u"List1");
-    if (byKeyboard)
-        keyToEntry(list, section);
-    else
-        clickEntry(list, section);
 }
 
 void MiddleWindowTest::opensEmptyWithFocusInText4() {
@@ -137,14 +91,9 @@ void MiddleWindowTest::tabCycle() {
     const QStringList cycle{"Text4", "Text5", "Text7",    "List1", "Text8",
                             "Text6", "Text9", "Command2", "Text4"};
     QCOMPARE(focusName(), cycle.first());
-    for (qsizetype i = 1; i < cycle.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(focusName(), cycle[i]);
-    }
-    for (qsizetype i = cycle.size() - 2; i >= 0; --i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(focusName(), cycle[i]);
-    }
+    QCOMPARE(focusPath(Qt::Key_Tab, cycle.size() - 1), cycle.mid(1));
+    const QStringList back(cycle.crbegin() + 1, cycle.crend());
+    QCOMPARE(focusPath(Qt::Key_Backtab, cycle.size() - 1, Qt::ShiftModifier), back);
 }
 
 void MiddleWindowTest::workedExamples_data() {
@@ -170,13 +119,7 @@ void MiddleWindowTest::workedExamples() {
     if (section >= 0)
         pick(section, byKeyboard);
     WriteOrder order(*window_, ResultFields);
-    QAbstractButton* run = window_->button(u"Command2");
-    if (byKeyboard) {
-        run->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(run, Qt::Key_Space);
-    } else {
-        press(run);
-    }
+    pressWith(window_->button(u"Command2"), byKeyboard);
 
     QCOMPARE(results(), expected);
     QCOMPARE(order.order(), ResultFields);
@@ -271,9 +214,8 @@ void MiddleWindowTest::typedTextStaysUntilNextPress() {
 
 void MiddleWindowTest::reopeningFromLauncherIsFresh() {
     window_.reset();
-    std::unique_ptr<Window> launcher(loadWindow(Form_main));
-    QVERIFY(launcher);
-    launcher->show();
+    std::unique_ptr<Window> launcher;
+    QVERIFY(showLoaded(launcher, Form_main));
     QAbstractButton* command20 = launcher->button(u"Command20");
     QVERIFY(command20);
 
@@ -282,36 +224,28 @@ void MiddleWindowTest::reopeningFromLauncherIsFresh() {
         QStringList fields;
         int selection = -2;
     };
-    QObject context;
     QPointer<Window> firstWindow;
 
-    // The launcher's handler waits in the middle window's modal loop; act from inside it.
     const auto openAndUse = [&](Seen& seen, bool use) {
-        QTimer::singleShot(0, &context, [&seen, &firstWindow, use] {
-            Window* middle = modalMiddleWindow();
-            if (!middle)
-                return;
+        openFromLauncher(command20, Form_BADBAND3, [&seen, &firstWindow, use](Window& middle) {
             seen.opened = true;
-            seen.fields = texts(*middle, ResultFields);
-            seen.selection = middle->listBox(u"List1")->listIndex();
+            seen.fields = texts(middle, ResultFields);
+            seen.selection = middle.listBox(u"List1")->listIndex();
             if (use) {
-                firstWindow = middle;
-                clickEntry(middle->listBox(u"List1"), 0);
-                press(middle->button(u"Command2"));
-                typeInto(middle->textBox(u"Text6"), QStringLiteral("x"));
+                firstWindow = &middle;
+                clickEntry(middle.listBox(u"List1"), 0);
+                press(middle.button(u"Command2"));
+                typeInto(middle.textBox(u"Text6"), QStringLiteral("x"));
             }
-            middle->close();
         });
     };
 
     Seen first, second;
     openAndUse(first, true);
-    press(command20);
     QVERIFY(first.opened);
     QVERIFY(firstWindow.isNull());
 
     openAndUse(second, false);
-    press(command20);
     QVERIFY(second.opened);
     QCOMPARE(second.fields, QStringList(ResultFields.size(), QString()));
     QCOMPARE(second.selection, -1);
@@ -342,11 +276,10 @@ void MiddleWindowTest::drawing() {
     pick(0, false);
     press(window_->button(u"Command2"));
     const QImage image = window_->grab().toImage();
-    const qreal scale = image.devicePixelRatio();
     if (radius == 0)
         QVERIFY2(near(pixelAt(image, twips), colour, 40), qPrintable(pixelAt(image, twips).name()));
     else
-        QVERIFY(showsNear(image, twips, colour, int(radius * scale)));
+        QVERIFY(showsNear(image, twips, colour, radius));
 }
 
 // The white centre line of the interrupted member is drawn over the black lines it crosses, so
@@ -373,7 +306,7 @@ void MiddleWindowTest::axisBreaksMemberEdge() {
             lightened = lightened || (c.lightness() > 60 && qAbs(c.red() - c.blue()) < 30);
         }
         broken += lightened ? 1 : 0;
-        QVERIFY(showsNear(image, edge.pointAt(0.1), Qt::black, 1));
+        QVERIFY(showsNearDevice(image, edge.pointAt(0.1), Qt::black, 1, 60));
     }
     QVERIFY(broken > 0);
 }

@@ -329,8 +329,8 @@ void RandomInputTest::randomUse() {
                 "no number\n",
                 seed, TotalActions, user.presses(), user.invalidPresses());
     QVERIFY2(user.failures().isEmpty(), qPrintable(user.failures().join('\n')));
-    // A random walk that never pressed run, or never hit a bad angle, would prove little.
-    QVERIFY(user.presses() > TotalActions / 10);
+    // A walk that never pressed run with a good and with a bad angle would prove little.
+    QVERIFY(user.presses() > user.invalidPresses());
     QVERIFY(user.invalidPresses() > 0);
     delete launcher;
 }

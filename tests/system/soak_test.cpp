@@ -17,14 +17,8 @@ using namespace gusset::testing;
 
 namespace {
 
-#ifdef GUSSET_SANITIZE
-// The sanitizer build checks for leaks, which the memory figures cannot see under its allocator.
-constexpr int Rounds = 40;
-constexpr int WarmUpRounds = 10;
-#else
 constexpr int Rounds = 1000;
 constexpr int WarmUpRounds = 100;
-#endif
 
 long residentBytes() {
     long pages = 0, resident = 0;
@@ -109,6 +103,7 @@ void SoakTest::openCloseAndRun() {
         windows += qobject_cast<Window*>(widget) != nullptr;
     QCOMPARE(windows, 1);
 #ifndef GUSSET_SANITIZE
+    // Under the sanitizers freed memory waits in quarantine, so only the leak check speaks there.
     QVERIFY2(growth < 1024 * 1024, qPrintable(QStringLiteral("grew by %1 kB").arg(growth / 1024)));
 #endif
     delete launcher;

@@ -25,7 +25,9 @@ using namespace gusset;
 
 namespace {
 
-constexpr int px(int pixels) { return pixels * 15; }
+constexpr int px(int pixels) {
+    return pixels * 15;
+}
 
 constexpr ControlDescription rect(ControlKind kind, std::string_view name, int left, int top,
                                   int width, int height) {
@@ -62,8 +64,8 @@ constexpr Colour DarkBlue = 0x00400000;
 
 constexpr ControlDescription borderlessBox(std::string_view name, int left, int top, int width,
                                            int height, Colour back, int tabIndex) {
-    ControlDescription c = withTab(rect(ControlKind::TextBox, name, left, top, width, height),
-                                   tabIndex);
+    ControlDescription c =
+        withTab(rect(ControlKind::TextBox, name, left, top, width, height), tabIndex);
     c.backColor = back;
     c.borderStyle = 0;
     return c;
@@ -71,8 +73,8 @@ constexpr ControlDescription borderlessBox(std::string_view name, int left, int 
 
 constexpr ControlDescription pictureBox(std::string_view name, int left, int top, int width,
                                         int height, Colour back, int tabIndex) {
-    ControlDescription c = withTab(rect(ControlKind::PictureBox, name, left, top, width, height),
-                                   tabIndex);
+    ControlDescription c =
+        withTab(rect(ControlKind::PictureBox, name, left, top, width, height), tabIndex);
     c.backColor = back;
     return c;
 }
@@ -151,7 +153,9 @@ constexpr ControlDescription buttonOf(std::string_view name, int left, int top,
 }
 
 int clicks = 0;
-void countClick(Window&) { ++clicks; }
+void countClick(Window&) {
+    ++clicks;
+}
 
 // List order differs from tab order on purpose; the label holds the lowest index.
 constexpr ControlDescription tabControls[] = {
@@ -241,9 +245,13 @@ QColor pixel(const QImage& image, QPoint at) {
     return QColor(image.pixel(int(at.x() * ratio + ratio / 2), int(at.y() * ratio + ratio / 2)));
 }
 
-QColor rgb(Colour colour) { return resolveColour(colour, QPalette()); }
+QColor rgb(Colour colour) {
+    return resolveColour(colour, QPalette());
+}
 
-QColor opaque(const QColor& colour) { return QColor(colour.rgb()); }
+QColor opaque(const QColor& colour) {
+    return QColor(colour.rgb());
+}
 
 QString focusName() {
     QWidget* focus = QApplication::focusWidget();
@@ -394,11 +402,16 @@ void WindowModelTest::schemeColoursFollowTheDesktop() {
 void WindowModelTest::faces_data() {
     QTest::addColumn<QString>("face");
     QTest::addColumn<QString>("substitute");
-    QTest::newRow("B Mehr") << "B Mehr" << "Noto Naskh Arabic";
-    QTest::newRow("@Arial Unicode MS") << "@Arial Unicode MS" << "Noto Sans";
-    QTest::newRow("Arial") << "Arial" << "Liberation Sans";
-    QTest::newRow("Arial Narrow") << "Arial Narrow" << "Liberation Sans Narrow";
-    QTest::newRow("MS Sans Serif") << "MS Sans Serif" << "DejaVu Sans";
+    QTest::newRow("B Mehr") << "B Mehr"
+                            << "Noto Naskh Arabic";
+    QTest::newRow("@Arial Unicode MS") << "@Arial Unicode MS"
+                                       << "Noto Sans";
+    QTest::newRow("Arial") << "Arial"
+                           << "Liberation Sans";
+    QTest::newRow("Arial Narrow") << "Arial Narrow"
+                                  << "Liberation Sans Narrow";
+    QTest::newRow("MS Sans Serif") << "MS Sans Serif"
+                                   << "DejaVu Sans";
 }
 
 void WindowModelTest::faces() {
@@ -647,8 +660,8 @@ void WindowModelTest::accessibleNames() {
             return c;
         }(),
         [] {
-            ControlDescription c = buttonOf("Command1", 0, 30, "\u062e\u0631\u0648\u062c", 0,
-                                            nullptr);
+            ControlDescription c =
+                buttonOf("Command1", 0, 30, "\u062e\u0631\u0648\u062c", 0, nullptr);
             c.toolTipText = "tip";
             return c;
         }(),
@@ -715,8 +728,7 @@ void WindowModelTest::mouseSelectsAndNothingClears() {
     QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
     QCOMPARE(list->listIndex(), 2);
     // Below the last entry.
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      {5, list->viewport()->height() - 2});
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, {5, list->viewport()->height() - 2});
     QCOMPARE(list->listIndex(), 2);
     clickRow(1, Qt::ControlModifier);
     QCOMPARE(list->listIndex(), 1);
@@ -815,8 +827,10 @@ int endProgramChild(int argc, char** argv, const QString& scenario) {
 void WindowModelTest::endProgram_data() {
     QTest::addColumn<QString>("scenario");
     QTest::addColumn<QString>("output");
-    QTest::newRow("from a modal window") << "modal" << "destroyed 2";
-    QTest::newRow("desktop closes the launcher") << "close" << "destroyed 1";
+    QTest::newRow("from a modal window") << "modal"
+                                         << "destroyed 2";
+    QTest::newRow("desktop closes the launcher") << "close"
+                                                 << "destroyed 1";
 }
 
 void WindowModelTest::endProgram() {
