@@ -16,9 +16,11 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QSvgRenderer>
+#include <QTextLayout>
 #include <QTextOption>
 #include <QWindow>
 
@@ -188,6 +190,9 @@ void initialiseOnce() {
 
 bool programEnding = false;
 
+// The window whose immediate repaint waits for the next pass of the event loop.
+QWidget* windowDeferringRepaint = nullptr;
+
 // Pictures by resource path, each read once. SVGs are kept parsed and rendered again only when a
 // control asks for a new device size.
 class Picture {
@@ -296,12 +301,151 @@ Qt::PenStyle penStyleOf(int lineStyle) {
     }
 }
 
+// Text laid out once and drawn line by line as QPainter::drawText(rect, flags, text) draws it,
+// the same lines at the same offsets: shaping the Persian captions again on every paint cost more
+// than the rest of a button's or the canvas's repaint.
+class TextBlock {
+public:
+    // `option`, where given, as QPainter::drawText(rect, text, option) takes it.
+    void draw(QPainter& painter, const QRectF& rect, int flags, const QString& text,
+              const QTextOption* option = nullptr) {
+        if (option) {
+            flags |= int(option->alignment());
+            if (option->wrapMode() != QTextOption::NoWrap)
+                flags |= Qt::TextWordWrap;
+        }
+        const Qt::LayoutDirection direction =
+            option ? option->textDirection() : painter.layoutDirection();
+        flags = int(QStyle::visualAlignment(direction, Qt::Alignment(flags)));
+        // What the block does not repeat: the right-aligned lines of right-to-left text, tabs,
+        // mnemonics and the other flags are left to Qt.
+        constexpr int Handled =
+            int(Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask) | Qt::TextWordWrap;
+        if ((flags & ~Handled) || (flags & Qt::AlignJustify) ||
+            (direction != Qt::LeftToRight && (flags & Qt::AlignRight)) ||
+            text.contains(QLatin1Char('\t')) || text.contains(QChar(0x9c))) {
+            if (option)
+                painter.drawText(rect, text, *option);
+            else
+                painter.drawText(rect, flags, text);
+            return;
+        }
+        layOut(painter.font(), rect.size(), flags, direction, text, option);
+        if (!layout_)
+            return;
+
+        qreal yoff = 0;
+        if (flags & Qt::AlignBottom)
+            yoff = rect.height() - height_;
+        else if (flags & Qt::AlignVCenter)
+            yoff = (rect.height() - height_) / 2;
+        qreal xoff = 0;
+        if (flags & Qt::AlignRight)
+            xoff = rect.width() - width_;
+        else if (flags & Qt::AlignHCenter)
+            xoff = (rect.width() - width_) / 2;
+        const QRectF bounds(rect.x() + xoff, rect.y() + yoff, width_, height_);
+        const bool clip = !rect.contains(bounds);
+        if (clip) {
+            painter.save();
+            painter.setClipRect(rect, Qt::IntersectClip);
+        }
+        for (int i = 0; i < layout_->lineCount(); ++i) {
+            const QTextLine line = layout_->lineAt(i);
+            const qreal advance = line.horizontalAdvance();
+            qreal x = 0;
+            if (flags & Qt::AlignRight)
+                x = rect.width() - advance;
+            else if (flags & Qt::AlignHCenter)
+                x = (rect.width() - advance) / 2;
+            line.draw(&painter, QPointF(rect.x() + x, rect.y() + yoff));
+        }
+        if (clip)
+            painter.restore();
+    }
+
+private:
+    void layOut(const QFont& font, QSizeF size, int flags, Qt::LayoutDirection direction,
+                const QString& text, const QTextOption* option) {
+        const bool wrap = flags & Qt::TextWordWrap;
+        const qreal lineWidth = wrap ? qMax<qreal>(0, size.width()) : qreal(0x01000000);
+        if (layout_ && text == text_ && font == font_ && lineWidth == lineWidth_ &&
+            size.height() == boxHeight_ && direction == direction_ &&
+            (option ? *option : QTextOption()).wrapMode() == wrapMode_)
+            return;
+        text_ = text;
+        font_ = font;
+        lineWidth_ = lineWidth;
+        boxHeight_ = size.height();
+        direction_ = direction;
+        layout_.reset();
+        width_ = 0;
+        height_ = 0;
+        if (text.isEmpty())
+            return;
+        QString shown = text;
+        shown.replace(QLatin1Char('\r'), QLatin1Char(' '));
+        shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
+        QTextOption textOption = option ? *option : QTextOption();
+        wrapMode_ = textOption.wrapMode();
+        textOption.setTextDirection(direction);
+        textOption.setAlignment(Qt::AlignLeft);
+        layout_ = std::make_unique<QTextLayout>(shown, font);
+        layout_->setTextOption(textOption);
+        layout_->setCacheEnabled(true);
+        const qreal leading = QFontMetricsF(font).leading();
+        qreal height = -leading;
+        layout_->beginLayout();
+        for (QTextLine line = layout_->createLine(); line.isValid(); line = layout_->createLine()) {
+            line.setLineWidth(lineWidth);
+            height += leading;
+            height = std::ceil(height);
+            line.setPosition(QPointF(0, height));
+            height += line.ascent() + line.descent();
+            width_ = qMax(width_, line.naturalTextWidth());
+            // Lines below the box are never laid out.
+            if (height >= size.height())
+                break;
+        }
+        layout_->endLayout();
+        height_ = height;
+    }
+
+    QString text_;
+    QFont font_;
+    qreal lineWidth_ = 0;
+    qreal boxHeight_ = 0;
+    Qt::LayoutDirection direction_ = Qt::LeftToRight;
+    QTextOption::WrapMode wrapMode_ = QTextOption::WordWrap;
+    std::unique_ptr<QTextLayout> layout_;
+    qreal width_ = 0;
+    qreal height_ = 0;
+};
+
 // A push button whose caption breaks at spaces onto further lines, as a QPushButton's does not.
 class CommandButton : public QPushButton {
 public:
-    using QPushButton::QPushButton;
+    CommandButton(const QString& text, QWidget* parent)
+        : QPushButton(text, parent) {
+        // Released comes after Qt's own repaint of the button and before the click's handler.
+        connect(this, &QAbstractButton::released, this, [] { windowDeferringRepaint = nullptr; });
+    }
 
 protected:
+    // Qt repaints a released button at once, before its click runs, and on X11 that repaint
+    // first waits for the display to take the pressed frame. The handlers take a fraction of that
+    // wait, so the released look goes into the frame that shows what the click wrote.
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        windowDeferringRepaint = window();
+        QPushButton::mouseReleaseEvent(event);
+        windowDeferringRepaint = nullptr;
+    }
+    void keyReleaseEvent(QKeyEvent* event) override {
+        windowDeferringRepaint = window();
+        QPushButton::keyReleaseEvent(event);
+        windowDeferringRepaint = nullptr;
+    }
+
     void paintEvent(QPaintEvent*) override {
         QStylePainter painter(this);
         QStyleOptionButton option;
@@ -310,9 +454,27 @@ protected:
         painter.drawControl(QStyle::CE_PushButton, option);
         const QRect contents =
             style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-        painter.drawItemText(contents, Qt::AlignCenter | Qt::TextWordWrap, palette(), isEnabled(),
-                             text(), QPalette::ButtonText);
+        if (!isFusion_) {
+            painter.drawItemText(contents, Qt::AlignCenter | Qt::TextWordWrap, palette(),
+                                 isEnabled(), text(), QPalette::ButtonText);
+            return;
+        }
+        // As the Fusion style draws an item's text, from the laid-out caption.
+        if (text().isEmpty())
+            return;
+        painter.setPen(QPen(palette().brush(QPalette::ButtonText), painter.pen().widthF()));
+        caption_.draw(painter, contents, Qt::AlignCenter | Qt::TextWordWrap, text());
     }
+
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::StyleChange)
+            isFusion_ = style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
+        QPushButton::changeEvent(event);
+    }
+
+private:
+    TextBlock caption_;
+    bool isFusion_ = style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
 };
 
 // A coloured box that takes the focus like a button and shows no sign of it.
@@ -441,7 +603,7 @@ public:
         for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
             if (!isPainted(it->kind))
                 continue;
-            Item item{&*it, controlRect(*it), {}, {}};
+            Item item{&*it, controlRect(*it), boundsOf(*it), {}, {}};
             if (it->kind == ControlKind::Label) {
                 item.font = it->font ? makeFont(*it->font) : window.font();
                 item.text = toQString(it->caption);
@@ -452,14 +614,27 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* event) override {
+        // A button's or field's repaint asks for its own rectangle only: what lies wholly
+        // outside the asked-for region is left out rather than clipped away after the work.
+        const QRegion& region = event->region();
+        const QRect asked = region.boundingRect();
+        const bool oneRect = region.rectCount() <= 1;
+        const auto wanted = [&](const QRect& bounds) {
+            return asked.intersects(bounds) && (oneRect || region.intersects(bounds));
+        };
         QPainter painter(this);
         const QPalette& scheme = window_.palette();
         const WindowDescription& description = window_.description();
-        painter.fillRect(rect(), resolveColour(description.backColor, scheme));
-        if (Picture* picture = pictureAt(description.picture))
-            picture->draw(painter, QRectF(QPointF(), picture->naturalSize()));
+        painter.fillRect(asked, resolveColour(description.backColor, scheme));
+        if (Picture* picture = pictureAt(description.picture)) {
+            const QRectF target(QPointF(), picture->naturalSize());
+            if (wanted(target.toAlignedRect()))
+                picture->draw(painter, target);
+        }
         for (const Item& item : items_) {
+            if (!wanted(item.bounds))
+                continue;
             switch (item.control->kind) {
             case ControlKind::Label:
                 paintLabel(painter, item, scheme);
@@ -521,9 +696,23 @@ private:
     struct Item {
         const ControlDescription* control;
         QRect rect;
+        QRect bounds; // every pixel the item may paint, device-independent
         QFont font;
         QString text;
+        std::unique_ptr<TextBlock> caption = std::make_unique<TextBlock>();
     };
+
+    static QRect boundsOf(const ControlDescription& c) {
+        if (c.kind == ControlKind::Line) {
+            // The pen's half width and the antialiased pixels beside a slanting line.
+            const QRectF ends = QRectF(QPointF(twipsToPixels(c.x1), twipsToPixels(c.y1)),
+                                       QPointF(twipsToPixels(c.x2), twipsToPixels(c.y2)))
+                                    .normalized();
+            return ends.toAlignedRect().adjusted(-2, -2, 2, 2);
+        }
+        // Labels and images clip to their rectangle; borders lie inside it.
+        return twipsToPixelsF(c.left, c.top, c.width, c.height).toAlignedRect();
+    }
 
     static void paintLabel(QPainter& painter, const Item& item, const QPalette& scheme) {
         const ControlDescription& c = *item.control;
@@ -538,7 +727,7 @@ private:
             option.setTextDirection(Qt::LeftToRight);
             painter.setFont(item.font);
             painter.setPen(resolveColour(foreColorOf(c), scheme));
-            painter.drawText(rect, item.text, option);
+            item.caption->draw(painter, rect, 0, item.text, &option);
         }
         if (borderStyleOf(c) == 1)
             drawSingleBorder(painter, rect, scheme);
@@ -646,7 +835,9 @@ QFont makeFont(const FontDescription& font) {
         auto it = familiesOf.find(face);
         if (it == familiesOf.end()) {
             QStringList families = QFont::substitutes(face);
-            if (families.isEmpty() || QFontDatabase::hasFamily(face))
+            // Installed families only: hasFamily would also ask fontconfig to resolve the face
+            // as an alias, a slow match for every face the windows name and no system has.
+            if (families.isEmpty() || QFontDatabase::families().contains(face, Qt::CaseInsensitive))
                 families.prepend(face);
             it = familiesOf.insert(face, families);
         }
@@ -787,6 +978,15 @@ ListBox* Window::listBox(QStringView name) const {
 
 QAbstractButton* Window::button(QStringView name) const {
     return qobject_cast<QAbstractButton*>(control(name));
+}
+
+bool Window::event(QEvent* event) {
+    if (event->type() == QEvent::UpdateRequest && windowDeferringRepaint == this) {
+        // What was marked stays marked and is painted with whatever the click changes.
+        QCoreApplication::postEvent(this, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void Window::closeEvent(QCloseEvent* event) {

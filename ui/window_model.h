@@ -171,6 +171,7 @@ public:
     QAbstractButton* button(QStringView name) const;
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

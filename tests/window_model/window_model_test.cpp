@@ -9,15 +9,20 @@
 #include <QFontInfo>
 #include <QGlyphRun>
 #include <QLineEdit>
+#include <QPainter>
 #include <QProcess>
+#include <QPushButton>
 #include <QRawFont>
 #include <QScreen>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTest>
 #include <QTextLayout>
 #include <QTimer>
 #include <QWindow>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 
@@ -287,6 +292,9 @@ private slots:
     void defaults();
     void pictures();
     void dragShowsOnlyAnOutline();
+    void partialRepaintPaintsTheSame();
+    void textDrawnAsQtDrawsIt();
+    void releasedButtonReachesTheScreen();
 
     void windowKinds();
     void tabOrderAndStartingFocus();
@@ -583,6 +591,193 @@ void WindowModelTest::dragShowsOnlyAnOutline() {
     QCOMPARE(pixel(dragging, {100, 105}), pixel(before, {100, 105}));
     QTest::mouseRelease(canvas, Qt::LeftButton, {}, {90, 100});
     QCOMPARE(renderWindow(*window), before);
+}
+
+namespace {
+
+constexpr ControlDescription label(std::string_view name, int index, int left, int top, int width,
+                                   int height, std::string_view caption, Alignment alignment,
+                                   float points) {
+    ControlDescription c = rect(ControlKind::Label, name, left, top, width, height);
+    c.index = index;
+    c.caption = caption;
+    c.alignment = alignment;
+    c.font = FontDescription{.face = "@Arial Unicode MS", .points = points, .bold = true};
+    c.foreColor = White;
+    c.backColor = DarkBlue;
+    return c;
+}
+
+// Persian words with Latin letters and digits, long enough to break onto further lines.
+constexpr std::string_view MixedText =
+    "\u0645\u062d\u0627\u0633\u0628\u0647 \u0648\u0631\u0642 \u0628\u0627\u062f\u0628\u0646\u062f "
+    "M20 \u0631\u0648\u064a \u0635\u0641\u062d\u0647 \u0633\u062a\u0648\u0646 8.25 mm";
+
+const ControlDescription partialControls[] = {
+    label("Label1", 0, 5, 5, 90, 50, MixedText, Alignment::Left, 9.75f),
+    label("Label1", 1, 105, 5, 90, 50, MixedText, Alignment::Right, 8.25f),
+    label("Label1", 2, 5, 60, 190, 22, MixedText, Alignment::Centre, 11.25f),
+    line("Line1", 0, px(3), px(90), px(197), px(147), Red),
+    line("Line1", 1, px(197), px(88), px(20), px(140), Yellow),
+    line("Line1", 2, px(100), px(85), px(100), px(148), Cyan),
+    filled(rect(ControlKind::Shape, "Shape1", 30, 95, 60, 40), Grey),
+};
+
+const WindowDescription PartialWindow{
+    .name = "Form_partial", .width = px(200), .height = px(150), .controls = partialControls};
+
+// A window with one caption drawn by QPainter::drawText, as the canvas drew its labels before it
+// kept their layouts.
+class DrawTextReference : public QWidget {
+public:
+    DrawTextReference(const WindowDescription& description)
+        : description_(description) {
+        setFixedSize(twipsToPixels(0, 0, description.width, description.height).size());
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), resolveColour(description_.backColor, palette()));
+        for (const ControlDescription& c : description_.controls) {
+            if (c.kind != ControlKind::Label)
+                continue;
+            const QRectF r(twipsToPixels(c.left), twipsToPixels(c.top), twipsToPixels(c.width),
+                           twipsToPixels(c.height));
+            painter.save();
+            painter.setClipRect(r);
+            painter.fillRect(r, resolveColour(*c.backColor, palette()));
+            const Qt::Alignment h = c.alignment == Alignment::Right    ? Qt::AlignRight
+                                    : c.alignment == Alignment::Centre ? Qt::AlignHCenter
+                                                                       : Qt::AlignLeft;
+            QTextOption option(h | Qt::AlignTop);
+            option.setWrapMode(QTextOption::WordWrap);
+            option.setTextDirection(Qt::LeftToRight);
+            painter.setFont(makeFont(*c.font));
+            painter.setPen(resolveColour(*c.foreColor, palette()));
+            painter.drawText(r, toQString(c.caption), option);
+            painter.restore();
+        }
+    }
+
+private:
+    const WindowDescription& description_;
+};
+
+// A button painted as the Fusion style paints a caption that breaks onto further lines.
+class DrawItemTextReference : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text.clear();
+        painter.drawControl(QStyle::CE_PushButton, option);
+        const QRect contents =
+            style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+        painter.drawItemText(contents, Qt::AlignCenter | Qt::TextWordWrap, palette(), isEnabled(),
+                             text(), QPalette::ButtonText);
+    }
+};
+
+const ControlDescription buttonControls[] = {
+    withTab(rect(ControlKind::TextBox, "Text1", 5, 5, 60, 20), 0),
+    [] {
+        ControlDescription c = buttonOf("Command1", 5, 40, MixedText, 1, countClick);
+        c.width = px(150);
+        c.height = px(50);
+        c.font = FontDescription{.face = "B Mehr", .points = 11.25f, .bold = true};
+        c.style = 1;
+        c.backColor = Green;
+        return c;
+    }(),
+};
+
+const WindowDescription ButtonWindow{
+    .name = "Form_button", .width = px(200), .height = px(100), .controls = buttonControls};
+
+QImage rgb32(const QImage& image) {
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+// Equal but for the few levels by which Qt's clipping moves an antialiased edge; an entry left
+// out of a repaint differs by far more.
+bool nearlyEqual(const QImage& a, const QImage& b) {
+    if (a.size() != b.size())
+        return false;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(q)) > 8 || std::abs(qGreen(p) - qGreen(q)) > 8 ||
+                std::abs(qBlue(p) - qBlue(q)) > 8)
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+void WindowModelTest::partialRepaintPaintsTheSame() {
+    Window* window = loadWindow(PartialWindow);
+    const QImage full = rgb32(renderWindow(*window));
+    const qreal ratio = full.devicePixelRatio();
+    // Small tiles of odd sizes: each edge of a tile cuts through some label, line or picture.
+    for (int y = 0; y < window->height(); y += 7) {
+        for (int x = 0; x < window->width(); x += 11) {
+            const QRect tile = QRect(x, y, 11, 7) & window->rect();
+            const QImage part = rgb32(window->grab(tile).toImage());
+            const QRect pixels(QPointF(tile.topLeft()).toPoint() * ratio,
+                               (QSizeF(tile.size()) * ratio).toSize());
+            QVERIFY2(nearlyEqual(part, full.copy(pixels)),
+                     qPrintable(QStringLiteral("tile at %1,%2").arg(x).arg(y)));
+        }
+    }
+}
+
+void WindowModelTest::textDrawnAsQtDrawsIt() {
+    Window* window = loadWindow(PartialWindow);
+    DrawTextReference reference(PartialWindow);
+    const QImage expected = rgb32(reference.grab().toImage());
+    // The labels' band, above the lines.
+    const qreal ratio = expected.devicePixelRatio();
+    const QRect band(0, 0, int(200 * ratio), int(82 * ratio));
+    const QImage labels = rgb32(renderWindow(*window)).copy(band);
+    QVERIFY(labels == expected.copy(band));
+    // Again from the kept layout.
+    QVERIFY(rgb32(renderWindow(*window)).copy(band) == expected.copy(band));
+
+    Window* buttons = loadWindow(ButtonWindow);
+    QAbstractButton* button = buttons->button(u"Command1");
+    DrawItemTextReference plain(button->text());
+    plain.setAutoDefault(true);
+    plain.setFont(button->font());
+    plain.setPalette(button->palette());
+    plain.resize(button->size());
+    QVERIFY(rgb32(button->grab().toImage()) == rgb32(plain.grab().toImage()));
+}
+
+void WindowModelTest::releasedButtonReachesTheScreen() {
+    Window* window = loadWindow(ButtonWindow);
+    showWindow(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QAbstractButton* button = window->button(u"Command1");
+    clicks = 0;
+    QTest::mousePress(button, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QTest::mouseRelease(button, Qt::LeftButton);
+    QCOMPARE(clicks, 1);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+    // What the screen shows is the button as it now paints, no longer pressed.
+    QVERIFY(!button->isDown());
+    const QImage shown = rgb32(window->screen()->grabWindow(window->winId()).toImage());
+    const QImage painted = rgb32(renderWindow(*window));
+    QCOMPARE(shown.size(), painted.size());
+    QVERIFY(shown == painted);
 }
 
 void WindowModelTest::windowKinds() {
