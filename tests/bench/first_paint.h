@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <functional>
 #include <unistd.h>
@@ -77,6 +78,18 @@ private:
     std::printf("first_paint_ns=%lld\nhwm_kb=%ld\nqt=%s\nplatform=%s\n", (long long)firstPaint,
                 peakResidentKilobytes(), qVersion(), qPrintable(QGuiApplication::platformName()));
     std::fflush(stdout);
+    // GUSSET_BENCH_SMAPS=file keeps the memory map behind the peak for attribution by mapping.
+    if (const char* where = std::getenv("GUSSET_BENCH_SMAPS")) {
+        if (FILE* in = std::fopen("/proc/self/smaps", "r")) {
+            if (FILE* out = std::fopen(where, "w")) {
+                char buffer[4096];
+                for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;)
+                    std::fwrite(buffer, 1, n, out);
+                std::fclose(out);
+            }
+            std::fclose(in);
+        }
+    }
     _exit(0);
 }
 
