@@ -619,10 +619,7 @@ protected:
         // outside the asked-for region is left out rather than clipped away after the work.
         const QRegion& region = event->region();
         const QRect asked = region.boundingRect();
-        const bool oneRect = region.rectCount() <= 1;
-        const auto wanted = [&](const QRect& bounds) {
-            return asked.intersects(bounds) && (oneRect || region.intersects(bounds));
-        };
+        const auto wanted = [&region](const QRect& bounds) { return region.intersects(bounds); };
         QPainter painter(this);
         const QPalette& scheme = window_.palette();
         const WindowDescription& description = window_.description();
@@ -699,7 +696,7 @@ private:
         QRect bounds; // every pixel the item may paint, device-independent
         QFont font;
         QString text;
-        std::unique_ptr<TextBlock> caption = std::make_unique<TextBlock>();
+        mutable TextBlock caption; // kept layout of a label's text
     };
 
     static QRect boundsOf(const ControlDescription& c) {
@@ -727,7 +724,7 @@ private:
             option.setTextDirection(Qt::LeftToRight);
             painter.setFont(item.font);
             painter.setPen(resolveColour(foreColorOf(c), scheme));
-            item.caption->draw(painter, rect, 0, item.text, &option);
+            item.caption.draw(painter, rect, 0, item.text, &option);
         }
         if (borderStyleOf(c) == 1)
             drawSingleBorder(painter, rect, scheme);
