@@ -336,48 +336,20 @@ void BeamColumnWindowTest::angleThatIsNoNumber() {
 
 void BeamColumnWindowTest::reopeningFromLauncherIsFresh() {
     window_.reset();
-    std::unique_ptr<Window> launcher;
-    QVERIFY(showLoaded(launcher, Form_main));
-    QAbstractButton* command19 = launcher->button(u"Command19");
-    QVERIFY(command19);
-
-    struct Seen {
-        bool opened = false;
-        QString angle;
-        QString focus;
-        QStringList fields;
-        int selection = -2;
-    };
-    QPointer<Window> firstWindow;
-
-    const auto openAndUse = [&](Seen& seen, bool use) {
-        openFromLauncher(command19, Form_BADBAND2, [&seen, &firstWindow, use](Window& window) {
-            seen.opened = true;
-            seen.angle = window.textBox(u"Text1")->text();
-            seen.focus = window.focusWidget() ? window.focusWidget()->objectName() : QString();
-            seen.fields = texts(window, ResultFields);
-            seen.selection = window.listBox(u"List1")->listIndex();
-            if (use) {
-                firstWindow = &window;
-                typeInto(window.textBox(u"Text1"), QStringLiteral("50"));
-                clickEntry(window.listBox(u"List1"), 3);
-                press(window.button(u"command1"));
-                typeInto(window.textBox(u"Text6"), QStringLiteral("x"));
-            }
+    const Reopened seen =
+        openTwiceFromLauncher(u"Command19", Form_BADBAND2, ResultFields, [](Window& window) {
+            typeInto(window.textBox(u"Text1"), QStringLiteral("50"));
+            clickEntry(window.listBox(u"List1"), 3);
+            press(window.button(u"command1"));
+            typeInto(window.textBox(u"Text6"), QStringLiteral("x"));
         });
-    };
-
-    Seen first, second;
-    openAndUse(first, true);
-    QVERIFY(first.opened);
-    QVERIFY(firstWindow.isNull());
-
-    openAndUse(second, false);
-    QVERIFY(second.opened);
-    QCOMPARE(second.angle, QStringLiteral("30"));
-    QCOMPARE(second.focus, QStringLiteral("Text1"));
-    QCOMPARE(second.fields, QStringList(ResultFields.size(), QString()));
-    QCOMPARE(second.selection, -1);
+    QVERIFY(seen.first.opened);
+    QVERIFY(seen.firstDestroyed);
+    QVERIFY(seen.second.opened);
+    QCOMPARE(seen.second.angle, QStringLiteral("30"));
+    QCOMPARE(seen.second.focus, QStringLiteral("Text1"));
+    QCOMPARE(seen.second.fields, QStringList(ResultFields.size(), QString()));
+    QCOMPARE(seen.second.selection, -1);
 }
 
 void BeamColumnWindowTest::drawing_data() {

@@ -322,57 +322,28 @@ void ColumnFaceWindowTest::badAngle() {
 
 void ColumnFaceWindowTest::reopeningFromLauncherIsFresh() {
     window_.reset();
-    std::unique_ptr<Window> launcher;
-    QVERIFY(showLoaded(launcher, Form_main));
-    QAbstractButton* command17 = launcher->button(u"Command17");
-    QVERIFY(command17);
-
-    struct Seen {
-        bool opened = false;
-        QStringList fields;
-        QString angle;
-        int selection = -2;
-        QString focus;
-        QStringList afterUse;
-        bool messageShown = false;
-    };
-    QPointer<Window> firstWindow;
-
-    const auto openAndUse = [&](Seen& seen, bool use) {
-        openFromLauncher(command17, Form_BADBAND, [&seen, &firstWindow, use](Window& window) {
-            seen.opened =
-                QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; });
-            seen.fields = texts(window, ResultFields);
-            seen.angle = window.textBox(u"Text1")->text();
-            seen.selection = window.listBox(u"List1")->listIndex();
-            seen.focus = focusName();
-            if (use) {
-                firstWindow = &window;
-                clickEntry(window.listBox(u"List1"), 4);
-                typeAngle(window.textBox(u"Text1"), QStringLiteral("50"));
-                press(window.button(u"command1"));
-                typeAngle(window.textBox(u"Text1"), QStringLiteral("x"));
-                press(window.button(u"command1"));
-                seen.afterUse = texts(window, ResultFields);
-                seen.messageShown = angleMessage(window) != nullptr;
-            }
+    QStringList afterUse;
+    bool messageShown = false;
+    const Reopened seen =
+        openTwiceFromLauncher(u"Command17", Form_BADBAND, ResultFields, [&](Window& window) {
+            clickEntry(window.listBox(u"List1"), 4);
+            typeAngle(window.textBox(u"Text1"), QStringLiteral("50"));
+            press(window.button(u"command1"));
+            typeAngle(window.textBox(u"Text1"), QStringLiteral("x"));
+            press(window.button(u"command1"));
+            afterUse = texts(window, ResultFields);
+            messageShown = angleMessage(window) != nullptr;
         });
-    };
-
-    Seen first, second;
-    openAndUse(first, true);
-    QVERIFY(first.opened);
-    QCOMPARE(first.afterUse.value(0), QStringLiteral("75cm"));
-    QVERIFY(first.messageShown);
-    QVERIFY(firstWindow.isNull());
-
-    openAndUse(second, false);
-    QVERIFY(second.opened);
-    for (const Seen& seen : {first, second}) {
-        QCOMPARE(seen.fields, QStringList(ResultFields.size(), QString()));
-        QCOMPARE(seen.angle, QStringLiteral("30"));
-        QCOMPARE(seen.selection, -1);
-        QCOMPARE(seen.focus, QStringLiteral("Text1"));
+    QVERIFY(seen.first.opened);
+    QCOMPARE(afterUse.value(0), QStringLiteral("75cm"));
+    QVERIFY(messageShown);
+    QVERIFY(seen.firstDestroyed);
+    QVERIFY(seen.second.opened);
+    for (const OpenedState& state : {seen.first, seen.second}) {
+        QCOMPARE(state.fields, QStringList(ResultFields.size(), QString()));
+        QCOMPARE(state.angle, QStringLiteral("30"));
+        QCOMPARE(state.selection, -1);
+        QCOMPARE(state.focus, QStringLiteral("Text1"));
     }
 }
 

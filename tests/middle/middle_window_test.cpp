@@ -214,41 +214,17 @@ void MiddleWindowTest::typedTextStaysUntilNextPress() {
 
 void MiddleWindowTest::reopeningFromLauncherIsFresh() {
     window_.reset();
-    std::unique_ptr<Window> launcher;
-    QVERIFY(showLoaded(launcher, Form_main));
-    QAbstractButton* command20 = launcher->button(u"Command20");
-    QVERIFY(command20);
-
-    struct Seen {
-        bool opened = false;
-        QStringList fields;
-        int selection = -2;
-    };
-    QPointer<Window> firstWindow;
-
-    const auto openAndUse = [&](Seen& seen, bool use) {
-        openFromLauncher(command20, Form_BADBAND3, [&seen, &firstWindow, use](Window& middle) {
-            seen.opened = true;
-            seen.fields = texts(middle, ResultFields);
-            seen.selection = middle.listBox(u"List1")->listIndex();
-            if (use) {
-                firstWindow = &middle;
-                clickEntry(middle.listBox(u"List1"), 0);
-                press(middle.button(u"Command2"));
-                typeInto(middle.textBox(u"Text6"), QStringLiteral("x"));
-            }
+    const Reopened seen =
+        openTwiceFromLauncher(u"Command20", Form_BADBAND3, ResultFields, [](Window& middle) {
+            clickEntry(middle.listBox(u"List1"), 0);
+            press(middle.button(u"Command2"));
+            typeInto(middle.textBox(u"Text6"), QStringLiteral("x"));
         });
-    };
-
-    Seen first, second;
-    openAndUse(first, true);
-    QVERIFY(first.opened);
-    QVERIFY(firstWindow.isNull());
-
-    openAndUse(second, false);
-    QVERIFY(second.opened);
-    QCOMPARE(second.fields, QStringList(ResultFields.size(), QString()));
-    QCOMPARE(second.selection, -1);
+    QVERIFY(seen.first.opened);
+    QVERIFY(seen.firstDestroyed);
+    QVERIFY(seen.second.opened);
+    QCOMPARE(seen.second.fields, QStringList(ResultFields.size(), QString()));
+    QCOMPARE(seen.second.selection, -1);
 }
 
 void MiddleWindowTest::drawing_data() {

@@ -4,15 +4,18 @@
 #pragma once
 
 #include "calculator_driver.h"
+#include "forms.h"
 #include "window_model.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QColor>
 #include <QImage>
+#include <QLineEdit>
 #include <QObject>
 #include <QPoint>
 #include <QPointF>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QStringList>
 #include <QTest>
@@ -94,6 +97,52 @@ inline bool openFromLauncher(QAbstractButton* opener, const WindowDescription& d
     });
     press(opener);
     return ran;
+}
+
+// What a calculator window showed the moment it opened from the launcher.
+struct OpenedState {
+    bool opened = false; // it opened and became the active window
+    QStringList fields;
+    QString angle; // Text1, empty in a window without an angle field
+    int selection = -2;
+    QString focus;
+};
+
+struct Reopened {
+    OpenedState first, second;
+    bool firstDestroyed = false; // nothing of the first window outlived its closing
+};
+
+// Opens a calculator twice with the launcher's button `opener`: `use` works in the first window
+// before it is closed, the second is only looked at. Each opening is seen before anything is done.
+inline Reopened openTwiceFromLauncher(QStringView opener, const WindowDescription& description,
+                                      const QStringList& fields,
+                                      const std::function<void(Window&)>& use) {
+    Reopened result;
+    std::unique_ptr<Window> launcher;
+    if (!showLoaded(launcher, Form_main))
+        return result;
+    QAbstractButton* button = launcher->button(opener);
+    if (!button)
+        return result;
+    const auto look = [&fields](OpenedState& state, Window& window) {
+        state.opened =
+            QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; });
+        state.fields = texts(window, fields);
+        if (const QLineEdit* angle = window.textBox(u"Text1"))
+            state.angle = angle->text();
+        state.selection = window.listBox(u"List1")->listIndex();
+        state.focus = focusName();
+    };
+    QPointer<Window> firstWindow;
+    openFromLauncher(button, description, [&](Window& window) {
+        look(result.first, window);
+        firstWindow = &window;
+        use(window);
+    });
+    result.firstDestroyed = firstWindow.isNull();
+    openFromLauncher(button, description, [&](Window& window) { look(result.second, window); });
+    return result;
 }
 
 // Whether each of red, green and blue is within `tolerance` of the other colour's.
