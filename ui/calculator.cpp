@@ -56,7 +56,7 @@ void loadAngleField(Window& window) {
     QObject::connect(field, &QLineEdit::textEdited, &window, [&window] { hideMessage(window); });
 }
 
-std::optional<AngleBand> readAngleField(Window& window) {
+std::optional<float> readAngleField(Window& window) {
     hideMessage(window);
     QLineEdit* field = window.textBox(AngleField);
     const QByteArray text = field->text().toUtf8();
@@ -69,18 +69,33 @@ std::optional<AngleBand> readAngleField(Window& window) {
         showMessage(window, field);
         return std::nullopt;
     }
-    return angleBandOf(*angle);
+    return angle;
 }
 
 BracingSection selectedSection(const Window& window) {
     const int index = window.listBox(SectionList)->listIndex();
-    return index >= 0 && index < int(BracingSectionList.size()) ? BracingSection(index)
-                                                                 : NoSection;
+    return index >= 0 && index < int(BracingSectionList.size()) ? BracingSection(index) : NoSection;
 }
 
-void writeResults(Window& window, std::initializer_list<ResultText> results) {
-    for (const ResultText& result : results)
-        window.textBox(QStringView(result.field))->setText(toQString(result.text));
+void writeResults(Window& window, const Run& run) {
+    for (const ResultValue& result : run.results)
+        window.textBox(toQString(result.field->field))->setText(toQString(result.text));
+}
+
+std::optional<Run> runCalculator(Window& window, ConnectionKind kind) {
+    Run run;
+    if (takesAngle(kind)) {
+        // The angle comes first: text that is no number leaves every field as it was.
+        const std::optional<float> angle = readAngleField(window);
+        if (!angle)
+            return std::nullopt;
+        run = sizeRun(kind, selectedSection(window), *angle,
+                      window.textBox(AngleField)->text().toStdString());
+    } else {
+        run = sizeRun(kind, selectedSection(window));
+    }
+    writeResults(window, run);
+    return run;
 }
 
 QWidget* angleMessage(const Window& window) {

@@ -3,10 +3,10 @@
 // writing of the result fields.
 #pragma once
 
+#include "results.h"
 #include "sizing.h"
 #include "window_model.h"
 
-#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -17,18 +17,18 @@ void loadAngleField(Window& window);
 
 // Reads the angle field. Text that is not a number changes nothing but shows a short message
 // beside the field, which takes the focus with its text selected; the result is then nullopt.
-std::optional<AngleBand> readAngleField(Window& window);
+std::optional<float> readAngleField(Window& window);
 
 // The selected entry of List1, NoSection while nothing is selected.
 BracingSection selectedSection(const Window& window);
 
-struct ResultText {
-    const char16_t* field; // the result field's name
-    std::string text;      // UTF-8
-};
+// Replaces each result field's whole text, in the run's order.
+void writeResults(Window& window, const Run& run);
 
-// Replaces each field's whole text, in the order given.
-void writeResults(Window& window, std::initializer_list<ResultText> results);
+// A press of the run button: reads the angle field where the kind has one, then the section,
+// sizes the connection and writes every result field. A refused angle text changes nothing and
+// gives nullopt.
+std::optional<Run> runCalculator(Window& window, ConnectionKind kind);
 
 // The message shown beside the angle field, nullptr while none shows.
 QWidget* angleMessage(const Window& window);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "calculator.h"
+#include "texts.h"
 #include "version.h"
 #include "window_model.h"
 

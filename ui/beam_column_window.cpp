@@ -13,48 +13,12 @@ namespace gusset {
 
 namespace {
 
-// Accessible names of the fields, worded as in the other calculator windows.
-constexpr std::string_view PlateThicknessName = "\u0636\u062e\u0627\u0645\u062a \u0648\u0631\u0642";
-constexpr std::string_view ColumnWeldLengthName =
-    "\u0637\u0648\u0644 \u062c\u0648\u0634 \u0648\u0631\u0642 \u0628\u0647 "
-    "\u0633\u062a\u0648\u0646";
-constexpr std::string_view BeamWeldLengthName =
-    "\u0637\u0648\u0644 \u062c\u0648\u0634 \u0648\u0631\u0642 \u0628\u0647 \u062a\u064a\u0631";
-constexpr std::string_view ColumnWeldSizeName =
-    "\u0628\u0639\u062f \u062c\u0648\u0634 \u0648\u0631\u0642 \u0628\u0647 "
-    "\u0633\u062a\u0648\u0646";
-constexpr std::string_view BeamWeldSizeName =
-    "\u0628\u0639\u062f \u062c\u0648\u0634 \u0648\u0631\u0642 \u0628\u0647 \u062a\u064a\u0631";
-constexpr std::string_view MemberWeldLengthName =
-    "\u0637\u0648\u0644 \u062c\u0648\u0634 \u0628\u0627\u062f\u0628\u0646\u062f \u0628\u0647 "
-    "\u0648\u0631\u0642";
-constexpr std::string_view MemberWeldSizeName =
-    "\u0628\u0639\u062f \u062c\u0648\u0634 \u0628\u0627\u062f\u0628\u0646\u062f \u0628\u0647 "
-    "\u0648\u0631\u0642";
-constexpr std::string_view ClearanceName =
-    "\u0641\u0627\u0635\u0644\u0647 \u0627\u0646\u062a\u0647\u0627\u064a "
-    "\u0628\u0627\u062f\u0628\u0646\u062f \u062a\u0627 \u062e\u0637 \u0622\u0632\u0627\u062f "
-    "\u062e\u0645\u0634";
-
 void load(Window& window) {
     loadAngleField(window);
 }
 
 void runCommand1(Window& window) {
-    const std::optional<AngleBand> band = readAngleField(window);
-    if (!band)
-        return;
-    const BeamColumnGusset gusset(selectedSection(window), *band);
-    writeResults(window, {
-                             {u"Text2", formatResult(gusset.columnWeldLength, LengthUnit)},
-                             {u"Text3", formatResult(gusset.plateWeldSize, ThicknessUnit)},
-                             {u"Text5", formatResult(gusset.plateWeldSize, ThicknessUnit)},
-                             {u"Text7", formatResult(gusset.memberWeldLength, LengthUnit)},
-                             {u"Text4", formatResult(gusset.memberWeldSize, ThicknessUnit)},
-                             {u"Text8", formatPlateThickness(gusset.plateThickness)},
-                             {u"Text6", formatResult(gusset.beamWeldLength, LengthUnit)},
-                             {u"Text9", formatResult(2 * gusset.plateThickness, ThicknessUnit)},
-                         });
+    runCalculator(window, ConnectionKind::BeamColumn);
 }
 
 constexpr std::string_view RunCaption =
@@ -87,16 +51,16 @@ constexpr ControlDescription atLeast30(int index, int left, int top, int tabInde
 // clang-format off
 constexpr std::array Widgets{
     runButton("command1", RunCaption, 9360, 7320, 19, runCommand1),
-    resultField("Text9", 4080, 6240, 615, 270, ClearanceName, 15),
-    resultField("Text6", 3840, 7230, 855, 240, BeamWeldLengthName, 12,
+    resultField("Text9", 4080, 6240, 615, 270, texts::Clearance, 15),
+    resultField("Text6", 3840, 7230, 855, 240, texts::BeamWeldLength, 12,
                 {.points = 9.0f, .backColor = std::nullopt}),
-    resultField("Text8", 3960, 3600, 1815, 270, PlateThicknessName, 11),
+    resultField("Text8", 3960, 3600, 1815, 270, texts::PlateThickness, 11),
     sectionList(9480, 4200, 10),
-    resultField("Text7", 4320, 4560, 615, 375, MemberWeldLengthName, 8, {.foreColor = Black}),
-    resultField("Text5", 6240, 6120, 735, 270, BeamWeldSizeName, 7),
-    resultField("Text4", 6960, 5160, 615, 270, MemberWeldSizeName, 6),
-    resultField("Text3", 4560, 2760, 735, 270, ColumnWeldSizeName, 5),
-    resultField("Text2", 2400, 5640, 735, 375, ColumnWeldLengthName, 3,
+    resultField("Text7", 4320, 4560, 615, 375, texts::MemberWeldLength, 8, {.foreColor = Black}),
+    resultField("Text5", 6240, 6120, 735, 270, texts::BeamWeldSize, 7),
+    resultField("Text4", 6960, 5160, 615, 270, texts::MemberWeldSize, 6),
+    resultField("Text3", 4560, 2760, 735, 270, texts::ColumnWeldSize, 5),
+    resultField("Text2", 2400, 5640, 735, 375, texts::ColumnWeldLength, 3,
                 {.alignment = Alignment::Right, .backColor = HighlightTextColour}),
     angleField(7320, 1080, 1),
     titleLabel(TitleCaption, 2520, 240, 6375, 495, 15.75f, 20),

@@ -14,32 +14,9 @@ namespace gusset {
 namespace {
 
 void runMiddleGusset(Window& window) {
-    const MiddleGusset gusset(selectedSection(window));
-    const std::string overlap = formatResult(gusset.overlapLength, LengthUnit);
-    writeResults(window, {
-                             {u"Text7", overlap},
-                             {u"Text9", overlap},
-                             {u"Text5", formatResult(gusset.crossingWeldSize, ThicknessUnit)},
-                             {u"Text4", formatResult(gusset.memberWeldSize, ThicknessUnit)},
-                             {u"Text8", formatPlateThickness(gusset.plateThickness)},
-                             {u"Text6", formatResult(gusset.plateWidth, LengthUnit)},
-                         });
+    runCalculator(window, ConnectionKind::Middle);
 }
 
-constexpr std::string_view PlateThicknessName = "\u0636\u062e\u0627\u0645\u062a \u0648\u0631\u0642";
-constexpr std::string_view UpperOverlapName =
-    "\u0637\u0648\u0644 \u0642\u0637\u0639\u0647 \u0628\u0627\u0644\u0627\u064a\u064a "
-    "\u0628\u0627\u062f\u0628\u0646\u062f \u0631\u0648\u064a \u0648\u0631\u0642";
-constexpr std::string_view MemberWeldSizeName =
-    "\u0628\u0639\u062f \u062c\u0648\u0634 \u0628\u0627\u062f\u0628\u0646\u062f "
-    "\u0628\u0647 \u0648\u0631\u0642";
-constexpr std::string_view CrossingWeldSizeName =
-    "\u0628\u0639\u062f \u062c\u0648\u0634 \u0628\u0627\u062f\u0628\u0646\u062f "
-    "\u0633\u0631\u0627\u0633\u0631\u064a \u0628\u0647 \u0648\u0631\u0642";
-constexpr std::string_view LowerOverlapName =
-    "\u0637\u0648\u0644 \u0642\u0637\u0639\u0647 \u067e\u0627\u064a\u064a\u0646\u064a "
-    "\u0628\u0627\u062f\u0628\u0646\u062f \u0631\u0648\u064a \u0648\u0631\u0642";
-constexpr std::string_view PlateWidthName = "\u0639\u0631\u0636 \u0648\u0631\u0642";
 constexpr std::string_view RunCaption =
     "\u0637\u0631\u0627\u062d\u064a \u0648\u0631\u0642 "
     "\u0628\u0627\u062f\u0628\u0646\u062f\u064a \u0645\u064a\u0627\u0646\u064a ";
@@ -53,12 +30,12 @@ constexpr ResultLook OnWhite{.backColor = White, .foreColor = Black};
 // Everything but the lines of the drawing. The panel Shape1 is not here: it lies beneath all.
 // clang-format off
 constexpr std::array<ControlDescription, 16> Controls{{
-    resultField("Text8", 2520, 3000, 1815, 270, PlateThicknessName, 6, OnWhite),
-    resultField("Text7", 4320, 4665, 615, 270, UpperOverlapName, 3, OnWhite),
-    resultField("Text4", 6960, 5160, 615, 270, MemberWeldSizeName, 1, OnWhite),
-    resultField("Text5", 6240, 6120, 735, 270, CrossingWeldSizeName, 2, OnWhite),
-    resultField("Text9", 2400, 6600, 615, 270, LowerOverlapName, 8, OnWhite),
-    resultField("Text6", 1800, 7920, 735, 360, PlateWidthName, 7,
+    resultField("Text8", 2520, 3000, 1815, 270, texts::PlateThickness, 6, OnWhite),
+    resultField("Text7", 4320, 4665, 615, 270, texts::UpperOverlap, 3, OnWhite),
+    resultField("Text4", 6960, 5160, 615, 270, texts::MemberWeldSize, 1, OnWhite),
+    resultField("Text5", 6240, 6120, 735, 270, texts::CrossingWeldSize, 2, OnWhite),
+    resultField("Text9", 2400, 6600, 615, 270, texts::LowerOverlap, 8, OnWhite),
+    resultField("Text6", 1800, 7920, 735, 360, texts::PlateWidth, 7,
                 {.points = 9.0f, .backColor = White, .foreColor = Black}),
     sectionList(9480, 4320, 5),
     runButton("Command2", RunCaption, 9360, 7560, 9, runMiddleGusset),

@@ -17,38 +17,9 @@ namespace gusset {
 namespace {
 
 void runColumnFaceGusset(Window& window) {
-    // The angle comes first: text that is no number leaves every field as it was.
-    const std::optional<AngleBand> band = readAngleField(window);
-    if (!band)
-        return;
-    const ColumnFaceGusset gusset(selectedSection(window), *band);
-    const std::string plateWeld = formatResult(gusset.plateWeldSize, ThicknessUnit);
-    writeResults(window, {
-                             {u"Text2", formatResult(gusset.columnWeldLength, LengthUnit)},
-                             {u"Text3", plateWeld},
-                             {u"Text5", plateWeld},
-                             {u"Text7", formatResult(gusset.memberWeldLength, LengthUnit)},
-                             {u"Text4", formatResult(gusset.memberWeldSize, ThicknessUnit)},
-                             {u"Text8", formatPlateThickness(gusset.plateThickness)},
-                         });
+    runCalculator(window, ConnectionKind::ColumnFace);
 }
 
-constexpr std::string_view PlateThicknessName = "\u0636\u062e\u0627\u0645\u062a \u0648\u0631\u0642";
-constexpr std::string_view MemberWeldLengthName =
-    "\u0637\u0648\u0644 \u062c\u0648\u0634 \u0628\u0627\u062f\u0628\u0646\u062f "
-    "\u0628\u0647 \u0648\u0631\u0642";
-constexpr std::string_view BaseWeldSizeName =
-    "\u0628\u0639\u062f \u062c\u0648\u0634 \u0648\u0631\u0642 \u0628\u0647 "
-    "\u0635\u0641\u062d\u0647 \u0632\u064a\u0631 \u0633\u062a\u0648\u0646";
-constexpr std::string_view MemberWeldSizeName =
-    "\u0628\u0639\u062f \u062c\u0648\u0634 \u0628\u0627\u062f\u0628\u0646\u062f "
-    "\u0628\u0647 \u0648\u0631\u0642";
-constexpr std::string_view ColumnWeldSizeName =
-    "\u0628\u0639\u062f \u062c\u0648\u0634 \u0648\u0631\u0642 \u0628\u0647 "
-    "\u0633\u062a\u0648\u0646";
-constexpr std::string_view ColumnWeldLengthName =
-    "\u0637\u0648\u0644 \u062c\u0648\u0634 \u0648\u0631\u0642 \u0628\u0647 "
-    "\u0633\u062a\u0648\u0646";
 constexpr std::string_view RunCaption =
     "\u0637\u0631\u0627\u062d\u064a \u0648\u0631\u0642 \u0627\u062a\u0635\u0627\u0644 "
     "\u0631\u0648\u064a \u0635\u0641\u062d\u0647 \u0633\u062a\u0648\u0646";
@@ -62,14 +33,14 @@ constexpr std::string_view WeldAllRoundCaption =
 // The fields, the chooser, the button and the labels and pictures beside the drawing.
 // clang-format off
 constexpr std::array<ControlDescription, 17> Controls{{
-    resultField("Text8", 3840, 3600, 2055, 270, PlateThicknessName, 13),
+    resultField("Text8", 3840, 3600, 2055, 270, texts::PlateThickness, 13),
     sectionList(9360, 4200, 12),
-    resultField("Text7", 3960, 5040, 615, 375, MemberWeldLengthName, 10, {.foreColor = Black}),
-    resultField("Text5", 6360, 6120, 735, 270, BaseWeldSizeName, 9),
-    resultField("Text4", 7080, 5160, 615, 270, MemberWeldSizeName, 8),
-    resultField("Text3", 4680, 2760, 735, 270, ColumnWeldSizeName, 7),
+    resultField("Text7", 3960, 5040, 615, 375, texts::MemberWeldLength, 10, {.foreColor = Black}),
+    resultField("Text5", 6360, 6120, 735, 270, texts::BaseWeldSize, 9),
+    resultField("Text4", 7080, 5160, 615, 270, texts::MemberWeldSize, 8),
+    resultField("Text3", 4680, 2760, 735, 270, texts::ColumnWeldSize, 7),
     // White like the column web it stands on.
-    resultField("Text2", 2535, 4920, 735, 375, ColumnWeldLengthName, 5,
+    resultField("Text2", 2535, 4920, 735, 375, texts::ColumnWeldLength, 5,
                 {.alignment = Alignment::Right, .backColor = Highlight3DColour}),
     angleField(7200, 1080, 1),
     runButton("command1", RunCaption, 9240, 7200, 2, runColumnFaceGusset),
