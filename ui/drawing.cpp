@@ -1,0 +1,407 @@
+// SPDX-License-Identifier: MIT
+#include "drawing.h"
+
+#include "properties.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyle>
+#include <QSvgRenderer>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace gusset {
+
+struct Drawing::Item {
+    const ControlDescription* control;
+    QRect rect;
+    QRect bounds; // every pixel the item may paint, device-independent
+    QFont font;
+    QString text;
+    mutable TextBlock caption; // kept layout of a label's text
+};
+
+namespace {
+
+// Pictures by resource path, each read once. SVGs are kept parsed and rendered again only when a
+// control asks for a new device size.
+class Picture {
+public:
+    explicit Picture(const QString& path) {
+        if (!QFile::exists(path))
+            return;
+        if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive) ||
+            path.endsWith(QLatin1String(".svgz"), Qt::CaseInsensitive)) {
+            auto svg = std::make_unique<QSvgRenderer>(path);
+            if (svg->isValid()) {
+                svg->setAspectRatioMode(Qt::IgnoreAspectRatio);
+                natural_ = svg->defaultSize();
+                svg_ = std::move(svg);
+            }
+        } else {
+            image_ = QImage(path);
+            if (!image_.isNull())
+                natural_ = image_.deviceIndependentSize();
+        }
+    }
+
+    bool isNull() const { return natural_.isEmpty(); }
+    QSizeF naturalSize() const { return natural_; }
+
+    void draw(QPainter& painter, const QRectF& target) {
+        if (isNull() || target.isEmpty())
+            return;
+        if (!svg_) {
+            painter.save();
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, target.size() != natural_);
+            painter.drawImage(target, image_);
+            painter.restore();
+            return;
+        }
+        const qreal ratio = painter.device()->devicePixelRatioF();
+        const QSize pixels = (target.size() * ratio).toSize();
+        if (pixels.isEmpty())
+            return;
+        if (rendered_.size() != pixels) {
+            rendered_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+            rendered_.fill(Qt::transparent);
+            QPainter svgPainter(&rendered_);
+            svgPainter.setRenderHint(QPainter::Antialiasing);
+            svg_->render(&svgPainter, QRectF(QPointF(), QSizeF(pixels)));
+            svgPainter.end();
+            rendered_.setDevicePixelRatio(ratio);
+        }
+        painter.drawImage(target, rendered_);
+    }
+
+private:
+    std::unique_ptr<QSvgRenderer> svg_;
+    QImage image_;
+    QImage rendered_;
+    QSizeF natural_;
+};
+
+// Freed with the application, before Qt's own statics go.
+QHash<QString, Picture*>* pictureCache = nullptr;
+
+void freePictures() {
+    if (pictureCache)
+        qDeleteAll(*pictureCache);
+    delete pictureCache;
+    pictureCache = nullptr;
+}
+
+Picture* pictureAt(std::string_view path) {
+    if (path.empty())
+        return nullptr;
+    if (!pictureCache) {
+        pictureCache = new QHash<QString, Picture*>;
+        qAddPostRoutine(freePictures);
+    }
+    const QString key = toQString(path);
+    auto it = pictureCache->find(key);
+    if (it == pictureCache->end())
+        it = pictureCache->insert(key, new Picture(key));
+    return (*it)->isNull() ? nullptr : *it;
+}
+
+// A one-pixel sunken edge, dark at the top left and light at the bottom right, visible on the
+// black and the coloured backgrounds alike.
+void drawSingleBorder(QPainter& painter, const QRectF& rect, const QPalette& palette) {
+    const QRectF r = rect.adjusted(0.5, 0.5, -0.5, -0.5);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(palette.color(QPalette::Active, QPalette::Dark), 1.0));
+    painter.drawPolyline(QPolygonF{r.bottomLeft(), r.topLeft(), r.topRight()});
+    painter.setPen(QPen(palette.color(QPalette::Active, QPalette::Light), 1.0));
+    painter.drawPolyline(QPolygonF{r.topRight(), r.bottomRight(), r.bottomLeft()});
+    painter.restore();
+}
+
+Qt::PenStyle penStyleOf(int lineStyle) {
+    switch (lineStyle) {
+    case Dotted:
+        return Qt::DotLine;
+    case DashDot:
+        return Qt::DashDotLine;
+    case DashDotDot:
+        return Qt::DashDotDotLine;
+    default:
+        return Qt::SolidLine;
+    }
+}
+
+QRect boundsOf(const ControlDescription& c) {
+    if (c.kind == ControlKind::Line) {
+        // The pen's half width and the antialiased pixels beside a slanting line.
+        const QRectF ends = QRectF(QPointF(twipsToPixels(c.x1), twipsToPixels(c.y1)),
+                                   QPointF(twipsToPixels(c.x2), twipsToPixels(c.y2)))
+                                .normalized();
+        return ends.toAlignedRect().adjusted(-2, -2, 2, 2);
+    }
+    // Labels and images clip to their rectangle; borders lie inside it.
+    return twipsToPixelsF(c.left, c.top, c.width, c.height).toAlignedRect();
+}
+
+void paintLabel(QPainter& painter, const Drawing::Item& item, const QPalette& scheme) {
+    const ControlDescription& c = *item.control;
+    const QRectF rect = twipsToPixelsF(c.left, c.top, c.width, c.height);
+    painter.save();
+    painter.setClipRect(rect);
+    if (backStyleOf(c) == 1)
+        painter.fillRect(rect, resolveColour(backColorOf(c), scheme));
+    if (!item.text.isEmpty()) {
+        QTextOption option(horizontalAlignment(c.alignment) | Qt::AlignTop);
+        option.setWrapMode(QTextOption::WordWrap);
+        option.setTextDirection(Qt::LeftToRight);
+        painter.setFont(item.font);
+        painter.setPen(resolveColour(foreColorOf(c), scheme));
+        item.caption.draw(painter, rect, 0, item.text, &option);
+    }
+    if (borderStyleOf(c) == 1)
+        drawSingleBorder(painter, rect, scheme);
+    painter.restore();
+}
+
+void paintImage(QPainter& painter, const Drawing::Item& item, const QPalette& scheme) {
+    const ControlDescription& c = *item.control;
+    const QRectF rect = twipsToPixelsF(c.left, c.top, c.width, c.height);
+    if (Picture* picture = pictureAt(c.picture)) {
+        painter.save();
+        painter.setClipRect(rect);
+        picture->draw(painter, c.stretch ? rect : QRectF(rect.topLeft(), picture->naturalSize()));
+        painter.restore();
+    }
+    if (borderStyleOf(c) == 1)
+        drawSingleBorder(painter, rect, scheme);
+}
+
+void paintLine(QPainter& painter, const ControlDescription& c, const QPalette& scheme) {
+    // Across the line its centre goes through pixel centres, so that a one-pixel line covers
+    // whole pixels at any scale; along it the line runs from its first pixel's edge and
+    // leaves out its last pixel, as lines that meet at a corner expect.
+    const bool horizontal = c.y1 == c.y2;
+    const bool vertical = c.x1 == c.x2;
+    const qreal dx = horizontal ? 0.0 : 0.5;
+    const qreal dy = vertical ? 0.0 : 0.5;
+    const QPointF from(twipsToPixels(c.x1) + dx, twipsToPixels(c.y1) + dy);
+    const QPointF to(twipsToPixels(c.x2) + dx, twipsToPixels(c.y2) + dy);
+    QPen pen(resolveColour(borderColorOf(c), scheme), 1.0, penStyleOf(borderStyleOf(c)),
+             Qt::FlatCap);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, !horizontal && !vertical);
+    painter.setPen(pen);
+    painter.drawLine(from, to);
+    painter.restore();
+}
+
+// A wide border lies inside the rectangle, so the outer edge stays where the layout puts it.
+void paintShape(QPainter& painter, const ControlDescription& c, const QPalette& scheme) {
+    const QRectF rect = twipsToPixelsF(c.left, c.top, c.width, c.height);
+    if (rect.isEmpty())
+        return;
+    if (backStyleOf(c) == 1)
+        painter.fillRect(rect, resolveColour(backColorOf(c), scheme));
+    const qreal width = std::clamp(c.borderWidth, 1, 9);
+    QPainterPath border;
+    border.addRect(rect);
+    const QRectF inner = rect.adjusted(width, width, -width, -width);
+    if (inner.isValid())
+        border.addRect(inner);
+    painter.fillPath(border, resolveColour(borderColorOf(c), scheme));
+}
+
+} // namespace
+
+// Text laid out once and drawn line by line as QPainter::drawText(rect, flags, text) draws it,
+// the same lines at the same offsets: shaping the Persian captions again on every paint cost more
+// than the rest of a button's or the canvas's repaint.
+// `option`, where given, as QPainter::drawText(rect, text, option) takes it.
+void TextBlock::draw(QPainter& painter, const QRectF& rect, int flags, const QString& text,
+                     const QTextOption* option) {
+    if (option) {
+        flags |= int(option->alignment());
+        if (option->wrapMode() != QTextOption::NoWrap)
+            flags |= Qt::TextWordWrap;
+    }
+    const Qt::LayoutDirection direction =
+        option ? option->textDirection() : painter.layoutDirection();
+    flags = int(QStyle::visualAlignment(direction, Qt::Alignment(flags)));
+    // What the block does not repeat: the right-aligned lines of right-to-left text, tabs,
+    // mnemonics and the other flags are left to Qt.
+    constexpr int Handled =
+        int(Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask) | Qt::TextWordWrap;
+    if ((flags & ~Handled) || (flags & Qt::AlignJustify) ||
+        (direction != Qt::LeftToRight && (flags & Qt::AlignRight)) ||
+        text.contains(QLatin1Char('\t')) || text.contains(QChar(0x9c))) {
+        if (option)
+            painter.drawText(rect, text, *option);
+        else
+            painter.drawText(rect, flags, text);
+        return;
+    }
+    layOut(painter.font(), rect.size(), flags, direction, text, option);
+    if (!layout_)
+        return;
+
+    qreal yoff = 0;
+    if (flags & Qt::AlignBottom)
+        yoff = rect.height() - height_;
+    else if (flags & Qt::AlignVCenter)
+        yoff = (rect.height() - height_) / 2;
+    qreal xoff = 0;
+    if (flags & Qt::AlignRight)
+        xoff = rect.width() - width_;
+    else if (flags & Qt::AlignHCenter)
+        xoff = (rect.width() - width_) / 2;
+    const QRectF bounds(rect.x() + xoff, rect.y() + yoff, width_, height_);
+    const bool clip = !rect.contains(bounds);
+    if (clip) {
+        painter.save();
+        painter.setClipRect(rect, Qt::IntersectClip);
+    }
+    for (int i = 0; i < layout_->lineCount(); ++i) {
+        const QTextLine line = layout_->lineAt(i);
+        const qreal advance = line.horizontalAdvance();
+        qreal x = 0;
+        if (flags & Qt::AlignRight)
+            x = rect.width() - advance;
+        else if (flags & Qt::AlignHCenter)
+            x = (rect.width() - advance) / 2;
+        line.draw(&painter, QPointF(rect.x() + x, rect.y() + yoff));
+    }
+    if (clip)
+        painter.restore();
+}
+
+void TextBlock::layOut(const QFont& font, QSizeF size, int flags, Qt::LayoutDirection direction,
+                       const QString& text, const QTextOption* option) {
+    const bool wrap = flags & Qt::TextWordWrap;
+    const qreal lineWidth = wrap ? qMax<qreal>(0, size.width()) : qreal(0x01000000);
+    if (layout_ && text == text_ && font == font_ && lineWidth == lineWidth_ &&
+        size.height() == boxHeight_ && direction == direction_ &&
+        (option ? *option : QTextOption()).wrapMode() == wrapMode_)
+        return;
+    text_ = text;
+    font_ = font;
+    lineWidth_ = lineWidth;
+    boxHeight_ = size.height();
+    direction_ = direction;
+    layout_.reset();
+    width_ = 0;
+    height_ = 0;
+    if (text.isEmpty())
+        return;
+    QString shown = text;
+    shown.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextOption textOption = option ? *option : QTextOption();
+    wrapMode_ = textOption.wrapMode();
+    textOption.setTextDirection(direction);
+    textOption.setAlignment(Qt::AlignLeft);
+    layout_ = std::make_unique<QTextLayout>(shown, font);
+    layout_->setTextOption(textOption);
+    layout_->setCacheEnabled(true);
+    const qreal leading = QFontMetricsF(font).leading();
+    qreal height = -leading;
+    layout_->beginLayout();
+    for (QTextLine line = layout_->createLine(); line.isValid(); line = layout_->createLine()) {
+        line.setLineWidth(lineWidth);
+        height += leading;
+        height = std::ceil(height);
+        line.setPosition(QPointF(0, height));
+        height += line.ascent() + line.descent();
+        width_ = qMax(width_, line.naturalTextWidth());
+        // Lines below the box are never laid out.
+        if (height >= size.height())
+            break;
+    }
+    layout_->endLayout();
+    height_ = height;
+}
+
+Drawing::Drawing(const WindowDescription& description, const QFont& windowFont)
+    : description_(description) {
+    const auto& controls = description.controls;
+    for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
+        if (!isPainted(it->kind))
+            continue;
+        Item item{&*it, controlRect(*it), boundsOf(*it), {}, {}, {}};
+        if (it->kind == ControlKind::Label) {
+            item.font = it->font ? makeFont(*it->font) : windowFont;
+            item.text = toQString(it->caption);
+        }
+        items_.push_back(std::move(item));
+    }
+}
+
+Drawing::~Drawing() = default;
+
+void Drawing::paint(QPainter& painter, const QPalette& scheme, const QRegion& region) const {
+    const auto wanted = [&region](const QRect& bounds) { return region.intersects(bounds); };
+    painter.fillRect(region.boundingRect(), resolveColour(description_.backColor, scheme));
+    if (Picture* picture = pictureAt(description_.picture)) {
+        const QRectF target(QPointF(), picture->naturalSize());
+        if (wanted(target.toAlignedRect()))
+            picture->draw(painter, target);
+    }
+    for (const Item& item : items_) {
+        if (!wanted(item.bounds))
+            continue;
+        switch (item.control->kind) {
+        case ControlKind::Label:
+            paintLabel(painter, item, scheme);
+            break;
+        case ControlKind::Image:
+            paintImage(painter, item, scheme);
+            break;
+        case ControlKind::Line:
+            paintLine(painter, *item.control, scheme);
+            break;
+        case ControlKind::Shape:
+            paintShape(painter, *item.control, scheme);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void Drawing::paint(QPainter& painter, const QPalette& scheme) const {
+    paint(painter, scheme, QRegion(twipsToPixels(0, 0, description_.width, description_.height)));
+}
+
+const ControlDescription* Drawing::pressableAt(QPoint pos) const {
+    for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
+        const ControlKind kind = it->control->kind;
+        if ((kind == ControlKind::Label || kind == ControlKind::Image) && it->rect.contains(pos))
+            return it->control;
+    }
+    return nullptr;
+}
+
+void paintTextBox(QPainter& painter, const ControlDescription& textBox, const QString& text,
+                  const QPalette& scheme, const QFont& windowFont) {
+    const QRectF rect = twipsToPixelsF(textBox.left, textBox.top, textBox.width, textBox.height);
+    painter.save();
+    painter.setClipRect(rect);
+    painter.fillRect(rect, resolveColour(backColorOf(textBox), scheme));
+    painter.setFont(textBox.font ? makeFont(*textBox.font) : windowFont);
+    painter.setPen(resolveColour(foreColorOf(textBox), scheme));
+    // A line edit keeps two pixels clear at either side of its text.
+    constexpr qreal Margin = 2;
+    QTextOption option(horizontalAlignment(textBox.alignment) | Qt::AlignVCenter);
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(Qt::LeftToRight);
+    painter.drawText(rect.adjusted(Margin, 0, -Margin, 0), text, option);
+    painter.restore();
+}
+
+} // namespace gusset

@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: MIT
+// The painted part of a window: its back colour, its picture and every label, image, line and
+// rectangle of its description, laid out once and painted onto any QPainter (the screen, a
+// printer, a PDF or SVG file, an image) at any scale, so that what leaves the screen is what the
+// screen shows.
+#pragma once
+
+#include "window_model.h"
+
+#include <QFont>
+#include <QRect>
+#include <QRegion>
+#include <QString>
+#include <QTextLayout>
+#include <QTextOption>
+
+#include <memory>
+#include <vector>
+
+class QPainter;
+class QPalette;
+
+namespace gusset {
+
+// Text laid out once and drawn line by line as QPainter::drawText(rect, flags, text) draws it,
+// the same lines at the same offsets: shaping the Persian captions again on every paint cost more
+// than the rest of a button's or the canvas's repaint.
+class TextBlock {
+public:
+    // `option`, where given, as QPainter::drawText(rect, text, option) takes it.
+    void draw(QPainter& painter, const QRectF& rect, int flags, const QString& text,
+              const QTextOption* option = nullptr);
+
+private:
+    void layOut(const QFont& font, QSizeF size, int flags, Qt::LayoutDirection direction,
+                const QString& text, const QTextOption* option);
+
+    QString text_;
+    QFont font_;
+    qreal lineWidth_ = 0;
+    qreal boxHeight_ = 0;
+    Qt::LayoutDirection direction_ = Qt::LeftToRight;
+    QTextOption::WrapMode wrapMode_ = QTextOption::WordWrap;
+    std::unique_ptr<QTextLayout> layout_;
+    qreal width_ = 0;
+    qreal height_ = 0;
+};
+
+class Drawing {
+public:
+    // `windowFont` is what labels that set no font of their own are drawn in.
+    Drawing(const WindowDescription& description, const QFont& windowFont);
+    ~Drawing();
+    Drawing(const Drawing&) = delete;
+    Drawing& operator=(const Drawing&) = delete;
+
+    const WindowDescription& description() const { return description_; }
+
+    // Paints, back to front, what meets `region`, in the client area's device-independent
+    // pixels; what lies wholly outside it is left out rather than clipped away after the work.
+    void paint(QPainter& painter, const QPalette& scheme, const QRegion& region) const;
+    // Paints all of it.
+    void paint(QPainter& painter, const QPalette& scheme) const;
+
+    // The frontmost label or image whose rectangle holds `pos`, nullptr if none.
+    const ControlDescription* pressableAt(QPoint pos) const;
+
+    struct Item;
+
+private:
+    const WindowDescription& description_;
+    std::vector<Item> items_; // back to front
+};
+
+// A text box with `text` as the window shows it: its back colour, then its text in its font,
+// colour and alignment; for drawing a result field where no widget stands.
+void paintTextBox(QPainter& painter, const ControlDescription& textBox, const QString& text,
+                  const QPalette& scheme, const QFont& windowFont);
+
+} // namespace gusset

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+// What a description's properties become in Qt: the values that hold where a description sets
+// none, the desktop scheme's colours, the faces and their substitutes, and the units.
+#pragma once
+
+#include "window_model.h"
+
+#include <QRect>
+#include <QRectF>
+
+namespace gusset {
+
+Colour backColorOf(const ControlDescription& c);
+Colour foreColorOf(const ControlDescription& c);
+Colour borderColorOf(const ControlDescription& c);
+int borderStyleOf(const ControlDescription& c);
+int backStyleOf(const ControlDescription& c);
+
+Qt::Alignment horizontalAlignment(Alignment alignment);
+
+QRectF twipsToPixelsF(int left, int top, int width, int height);
+QRect controlRect(const ControlDescription& c);
+
+// Text boxes, lists, buttons and picture boxes are widgets that take the focus; labels, images,
+// lines and rectangles are painted.
+bool takesFocus(ControlKind kind);
+bool isPainted(ControlKind kind);
+
+// The stand-ins for the windows' faces where these are not installed.
+void installFontSubstitutions();
+
+} // namespace gusset
