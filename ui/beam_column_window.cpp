@@ -85,13 +85,10 @@ constexpr std::array Widgets{
 // clang-format on
 
 // The drawing's fixed lines: outlines, axes, leaders, weld symbols and dimensions.
-constexpr std::array NamedLines{
-    // Weld symbol on the column face: leader, reference line and a fillet triangle on it.
-    line("Line1", -1, 3360, 5280, 4080, 3120, Red),
-    line("Line19", -1, 4080, 3120, 5160, 3120, Red),
-    line("Line20", -1, 4320, 2880, 4320, 3360, Red),
-    line("Line21", -1, 4320, 2880, 4560, 3120, Red),
-    line("Line22", -1, 4320, 3360, 4560, 3120, Red),
+constexpr auto ColumnFaceWeldSymbol = weldSymbol({"Line1", "Line19", "Line20", "Line21", "Line22"},
+                                                 {3360, 5280}, {4080, 3120}, 1080, 240);
+
+constexpr std::array MemberLines{
     // Gusset plate; its edge under the member is hidden.
     line("Line15", -1, 3360, 4800, 5760, 4080),
     line("Line46", -1, 5760, 4080, 6360, 4680, std::nullopt, Dotted),
@@ -119,18 +116,16 @@ constexpr std::array NamedLines{
     line("Line28", -1, 5280, 4320, 5400, 4440),
     line("Line29", -1, 6120, 5040, 6000, 5040),
     line("Line30", -1, 6000, 5040, 5880, 4920),
-    // Weld symbol of the member welds.
-    line("Line36", -1, 5160, 5640, 6360, 5520, Red),
-    line("Line37", -1, 6360, 5520, 7320, 5520, Red),
-    line("Line38", -1, 6720, 5280, 6720, 5760, Red),
-    line("Line39", -1, 6720, 5280, 6960, 5520, Red),
-    line("Line40", -1, 6720, 5760, 6960, 5520, Red),
-    // Weld symbol on the beam.
-    line("Line41", -1, 4080, 7080, 5280, 6480, Red),
-    line("Line42", -1, 5280, 6480, 6720, 6480, Red),
-    line("Line43", -1, 6000, 6240, 6000, 6720, Red),
-    line("Line44", -1, 6000, 6240, 6240, 6480, Red),
-    line("Line45", -1, 6000, 6720, 6240, 6480, Red),
+};
+
+// The weld symbols of the member welds and of the plate on the beam.
+constexpr auto MemberAndBeamWeldSymbols =
+    join(weldSymbol({"Line36", "Line37", "Line38", "Line39", "Line40"}, {5160, 5640}, {6360, 5520},
+                    960, 360),
+         weldSymbol({"Line41", "Line42", "Line43", "Line44", "Line45"}, {4080, 7080}, {5280, 6480},
+                    1440, 720));
+
+constexpr std::array Dimensions{
     // Length of the member welds.
     line("Line47", -1, 5640, 3960, 4080, 5400, Red),
     line("Line67", -1, 5520, 3840, 5760, 4080, Red),
@@ -162,44 +157,21 @@ constexpr std::array NamedLines{
 };
 
 // Fillet weld on the column face, one stroke every 120 twips down the plate's edge.
-constexpr auto columnFaceWeld() {
-    std::array<ControlDescription, 18> strokes{};
-    for (int i = 0; i < int(strokes.size()); ++i) {
-        const int y = 4680 + 120 * i;
-        strokes[std::size_t(i)] = line("Line3", i, 3360, y + 120, 3480, y, Red);
-    }
-    return strokes;
-}
+constexpr auto ColumnFaceWeld =
+    hatching<18>("Line3", 0, {3360, 4800}, {0, 120}, reaching({120, -120}));
 
 // Fillet weld on the beam's top flange; the stroke at the plate's corner is twice as long.
-constexpr auto beamWeld() {
-    std::array<ControlDescription, 17> strokes{};
-    for (int i = 0; i < int(strokes.size()); ++i) {
-        const int x = 3600 + 120 * i;
-        const int reach = i + 1 < int(strokes.size()) ? 120 : 240;
-        strokes[std::size_t(i)] = line("Line5", i, x, 7080, x - reach, 7080 - reach, Red);
-    }
-    return strokes;
-}
+constexpr int BeamWeldCorner = 3600 + 16 * 120;
+constexpr auto BeamWeld = hatching<17>("Line5", 0, {3600, 7080}, {120, 0}, [](Point start) {
+    const int reach = start.x == BeamWeldCorner ? 240 : 120;
+    return Point{start.x - reach, start.y - reach};
+});
 
 // Fillet welds along the member's upper and lower edges.
-constexpr auto upperMemberWeld() {
-    std::array<ControlDescription, 10> strokes{};
-    for (int i = 0; i < int(strokes.size()); ++i) {
-        const int x = 4320 + 120 * i;
-        strokes[std::size_t(i)] = line("Line6", i, x, 9840 - x, x + 120, 9600 - x, Red);
-    }
-    return strokes;
-}
-
-constexpr auto lowerMemberWeld() {
-    std::array<ControlDescription, 11> strokes{};
-    for (int i = 0; i < int(strokes.size()); ++i) {
-        const int x = 5040 + 120 * i;
-        strokes[std::size_t(i)] = line("Line9", i, x, 10920 - x, x - 240, 11040 - x, Red);
-    }
-    return strokes;
-}
+constexpr auto UpperMemberWeld =
+    hatching<10>("Line6", 0, {4320, 5520}, {120, -120}, reaching({120, -240}));
+constexpr auto LowerMemberWeld =
+    hatching<11>("Line9", 0, {5040, 5880}, {120, -120}, reaching({-240, 120}));
 
 // A point of a section sketch: u across the member, v along its axis (towards its far end),
 // both in twips from the sketch's centre on the member's axis.
@@ -214,13 +186,11 @@ constexpr Point onDrawing(Point centre, SketchPoint p) {
 template <std::size_t N>
 constexpr auto sketch(std::string_view name, Point centre,
                       const std::array<std::array<SketchPoint, 2>, N>& edges) {
-    std::array<ControlDescription, N> lines{};
-    for (std::size_t i = 0; i < N; ++i) {
-        const Point a = onDrawing(centre, edges[i][0]);
-        const Point b = onDrawing(centre, edges[i][1]);
-        lines[i] = line(name, int(i), a.x, a.y, b.x, b.y);
-    }
-    return lines;
+    std::array<Edge, N> onPlate{};
+    for (std::size_t i = 0; i < N; ++i)
+        onPlate[i] = {onDrawing(centre, edges[i][0]), onDrawing(centre, edges[i][1])};
+    // Drawn in the window-text colour, as the outlines of the plate and the member are.
+    return sectionOutline(name, 0, onPlate, std::nullopt);
 }
 
 // A sketch's outline mirrored across the member's axis.
@@ -287,8 +257,9 @@ constexpr std::array Members{
 };
 // clang-format on
 
-constexpr auto Controls = join(Widgets, NamedLines, columnFaceWeld(), beamWeld(), upperMemberWeld(),
-                               lowerMemberWeld(), channelSketch(), angleSketch(), Members);
+constexpr auto Controls = join(Widgets, ColumnFaceWeldSymbol, MemberLines, MemberAndBeamWeldSymbols,
+                               Dimensions, ColumnFaceWeld, BeamWeld, UpperMemberWeld,
+                               LowerMemberWeld, channelSketch(), angleSketch(), Members);
 
 } // namespace
 

@@ -58,7 +58,7 @@ constexpr std::array<ControlDescription, 17> Controls{{
 
 // The plate, the member, the weld symbols, the dimensions, the leader and the angle mark. The
 // solid piece of the plate's edge between the two profiles stands in front of its dotted run.
-constexpr std::array<ControlDescription, 42> Drawing{{
+constexpr std::array<ControlDescription, 12> PlateAndMember{{
     line("Line1", -1, 3480, 3840, 4800, 4440),
     line("Line2", -1, 4800, 4440, 5160, 4800),
     line("Line3", -1, 5280, 4920, 5400, 5040),
@@ -72,26 +72,18 @@ constexpr std::array<ControlDescription, 42> Drawing{{
     line("Line10", -1, 4320, 6600, 6600, 4320),
     line("Line11", -1, 3840, 6120, 4320, 6600),
     line("Line12", -1, 5880, 3840, 6600, 4440, Red),
+}};
 
-    // Weld symbols: leader, reference line, then the fillet triangle on it.
-    line("Line13", -1, 3360, 4200, 4200, 3120, Red),
-    line("Line14", -1, 4200, 3120, 5280, 3120, Red),
-    line("Line15", -1, 4440, 2880, 4440, 3360, Red),
-    line("Line16", -1, 4440, 2880, 4680, 3120, Red),
-    line("Line17", -1, 4440, 3360, 4680, 3120, Red),
+// The weld symbols of the plate on the column face, of the member welds and of the plate on the
+// base plate.
+constexpr auto WeldSymbols = join(weldSymbol({"Line13", "Line14", "Line15", "Line16", "Line17"},
+                                             {3360, 4200}, {4200, 3120}, 1080, 240),
+                                  weldSymbol({"Line18", "Line19", "Line20", "Line21", "Line22"},
+                                             {5040, 6000}, {6480, 5520}, 960, 360),
+                                  weldSymbol({"Line23", "Line24", "Line27", "Line28", "Line29"},
+                                             {4200, 6960}, {5880, 6480}, 960, 240));
 
-    line("Line18", -1, 5040, 6000, 6480, 5520, Red),
-    line("Line19", -1, 6480, 5520, 7440, 5520, Red),
-    line("Line20", -1, 6840, 5280, 6840, 5760, Red),
-    line("Line21", -1, 6840, 5280, 7080, 5520, Red),
-    line("Line22", -1, 6840, 5760, 7080, 5520, Red),
-
-    line("Line23", -1, 4200, 6960, 5880, 6480, Red),
-    line("Line24", -1, 5880, 6480, 6840, 6480, Red),
-    line("Line27", -1, 6120, 6240, 6120, 6720, Red),
-    line("Line28", -1, 6120, 6240, 6360, 6480, Red),
-    line("Line29", -1, 6120, 6720, 6360, 6480, Red),
-
+constexpr std::array<ControlDescription, 15> Marks{{
     // Dimensions: the plate's length on the column face, the length of the member's welds.
     line("Line30", -1, 3120, 3720, 3120, 6600, Red),
     line("Line31", -1, 3000, 3840, 3240, 3840, Red),
@@ -119,41 +111,26 @@ constexpr std::array<ControlDescription, 2> Axes{{
     line("Line25", -1, 2760, 7680, 7680, 2760, Red, DashDot),
 }};
 
-// A weld's hatching: Count red strokes, the first from `from` to `to`, each next one moved by
-// `step`.
-template <std::size_t Count>
-constexpr std::array<ControlDescription, Count> hatching(std::string_view name, Point from,
-                                                         Point to, Point step) {
-    std::array<ControlDescription, Count> strokes{};
-    for (int i = 0; i < int(Count); ++i)
-        strokes[std::size_t(i)] = line(name, i, from.x + i * step.x, from.y + i * step.y,
-                                       to.x + i * step.x, to.y + i * step.y, Red);
-    return strokes;
-}
-
 // Along the column face, y = 3840 to 6240: strokes from (3480, y + 120) to (3600, y).
-constexpr auto ColumnFaceWeld = hatching<21>("Line45", {3480, 3960}, {3600, 3840}, {0, 120});
+constexpr auto ColumnFaceWeld =
+    hatching<21>("Line45", 0, {3480, 3960}, {0, 120}, reaching({120, -120}));
 // Along the member's upper edge, x = 3840 to 5040: from (x, 9960 - x) to (x + 120, 9720 - x).
-constexpr auto UpperMemberWeld = hatching<11>("Line46", {3840, 6120}, {3960, 5880}, {120, -120});
+constexpr auto UpperMemberWeld =
+    hatching<11>("Line46", 0, {3840, 6120}, {120, -120}, reaching({120, -240}));
 // Along its lower edge, x = 4320 to 5400: from (x, 10920 - x) to (x + 240, 10800 - x).
-constexpr auto LowerMemberWeld = hatching<10>("Line47", {4320, 6600}, {4560, 6480}, {120, -120});
+constexpr auto LowerMemberWeld =
+    hatching<10>("Line47", 0, {4320, 6600}, {120, -120}, reaching({240, -120}));
 // At the plate's foot, x = 3960 to 4200: from (x, 6840) to (x + 120, 6960).
-constexpr auto BaseWeld = hatching<3>("Line48", {3960, 6840}, {4080, 6960}, {120, 0});
+constexpr auto BaseWeld = hatching<3>("Line48", 0, {3960, 6840}, {120, 0}, reaching({120, 120}));
 static_assert(ColumnFaceWeld.back().y2 == 6240 && UpperMemberWeld.back().x1 == 5040 &&
               LowerMemberWeld.back().x1 == 5400 && BaseWeld.back().x1 == 4200);
 
-// A section sketch's closed outline: one line from each vertex to the next, the last back to the
-// first. The plate's plane shows as the line along = 0 through the sketch's centre.
+// A section sketch's closed outline. The plate's plane shows as the line along = 0 through the
+// sketch's centre.
 template <std::size_t N>
-constexpr std::array<ControlDescription, N>
-outline(std::string_view name, int firstIndex, Point centre, const std::array<Local, N>& vertices) {
-    std::array<ControlDescription, N> lines{};
-    for (std::size_t i = 0; i < N; ++i) {
-        const Point a = onMemberAxis(centre, vertices[i]);
-        const Point b = onMemberAxis(centre, vertices[(i + 1) % N]);
-        lines[i] = line(name, firstIndex + int(i), a.x, a.y, b.x, b.y, Black);
-    }
-    return lines;
+constexpr auto outline(std::string_view name, int firstIndex, Point centre,
+                       const std::array<Local, N>& vertices) {
+    return sectionOutline(name, firstIndex, closed(onMemberAxis(centre, vertices)));
 }
 
 // Two channels, flanges toward each other across the plate: `side` -1 is the one nearer the
@@ -233,8 +210,8 @@ constexpr std::array<ControlDescription, 7> Behind{{
 // Front to back: every line and the marker Shape2 stand in front of the column, the base plate
 // and the panel.
 constexpr auto FrontToBack =
-    join(Controls, Drawing, ColumnFaceWeld, UpperMemberWeld, LowerMemberWeld, BaseWeld,
-         ChannelSketch, AngleSketch, Axes, Behind);
+    join(Controls, PlateAndMember, WeldSymbols, Marks, ColumnFaceWeld, UpperMemberWeld,
+         LowerMemberWeld, BaseWeld, ChannelSketch, AngleSketch, Axes, Behind);
 
 } // namespace
 

@@ -53,7 +53,7 @@ constexpr std::array<ControlDescription, 16> Controls{{
 
 // The white centre lines lie in front of the members they cross, so each member edge shows the
 // axis as a break; then the red marks, dimensions, leader and weld symbols.
-constexpr std::array<ControlDescription, 26> Annotations{{
+constexpr std::array<ControlDescription, 16> Annotations{{
     line("Line34", -1, 1560, 8640, 8400, 1920, White, DashDot),
     line("Line35", -1, 6240, 8160, 1680, 3600, White, DashDot),
 
@@ -73,38 +73,19 @@ constexpr std::array<ControlDescription, 26> Annotations{{
 
     line("Line19", -1, 4200, 3360, 2400, 3360, Red),
     line("Line65", -1, 4920, 4200, 4200, 3360, Red),
-
-    line("Line22", -1, 4440, 5880, 5520, 6480, Red),
-    line("Line42", -1, 5520, 6480, 6720, 6480, Red),
-    line("Line43", -1, 6000, 6240, 6000, 6720, Red),
-    line("Line44", -1, 6000, 6240, 6240, 6480, Red),
-    line("Line45", -1, 6000, 6720, 6240, 6480, Red),
-
-    line("Line36", -1, 5160, 5640, 6360, 5520, Red),
-    line("Line37", -1, 6360, 5520, 7320, 5520, Red),
-    line("Line39", -1, 6720, 5760, 6720, 5280, Red),
-    line("Line40", -1, 6960, 5520, 6720, 5280, Red),
-    line("Line38", -1, 6960, 5520, 6720, 5760, Red),
 }};
+
+// The weld symbols of the continuous member's welds and of the interrupted member's.
+constexpr auto WeldSymbols = join(weldSymbol({"Line22", "Line42", "Line43", "Line44", "Line45"},
+                                             {4440, 5880}, {5520, 6480}, 1200, 480),
+                                  weldSymbol({"Line36", "Line37", "Line39", "Line40", "Line38"},
+                                             {5160, 5640}, {6360, 5520}, 960, 360));
 
 constexpr int HatchSpacing = 120;
 
-// A weld's hatching: Count strokes whose starts run evenly from first to last, 120 twips apart
-// horizontally; end(start) gives where each stroke ends.
-template <std::size_t Count, typename End>
-constexpr std::array<ControlDescription, Count> hatching(int firstIndex, Point first, Point last,
-                                                         End end) {
-    static_assert(Count > 1);
-    const int steps = int(Count) - 1;
-    std::array<ControlDescription, Count> strokes{};
-    for (int i = 0; i < int(Count); ++i) {
-        const Point start{first.x + (last.x - first.x) * i / steps,
-                          first.y + (last.y - first.y) * i / steps};
-        const Point stop = end(start);
-        strokes[std::size_t(i)] =
-            line("Line13", firstIndex + i, start.x, start.y, stop.x, stop.y, Red);
-    }
-    return strokes;
+// The step between a hatching's strokes whose starts run evenly from first to last.
+constexpr Point stepBetween(Point first, Point last, int count) {
+    return {(last.x - first.x) / (count - 1), (last.y - first.y) / (count - 1)};
 }
 
 constexpr bool spacedEvenly(Point first, Point last, int count) {
@@ -192,15 +173,10 @@ constexpr std::array<ControlDescription, 6> angleProfile(int firstIndex, Point c
                                                          Point tipB, Point inner) {
     const Point a = foot(tipA, inner, {tipA.x - corner.x, tipA.y - corner.y});
     const Point b = foot(tipB, inner, {tipB.x - corner.x, tipB.y - corner.y});
-    int i = firstIndex;
-    return {{
-        line("Line9", i++, corner.x, corner.y, tipA.x, tipA.y, Black),
-        line("Line9", i++, corner.x, corner.y, tipB.x, tipB.y, Black),
-        line("Line9", i++, inner.x, inner.y, a.x, a.y, Black),
-        line("Line9", i++, inner.x, inner.y, b.x, b.y, Black),
-        line("Line9", i++, tipA.x, tipA.y, a.x, a.y, Black),
-        line("Line9", i++, tipB.x, tipB.y, b.x, b.y, Black),
-    }};
+    return sectionOutline(
+        "Line9", firstIndex,
+        std::array<Edge, 6>{
+            {{corner, tipA}, {corner, tipB}, {inner, a}, {inner, b}, {tipA, a}, {tipB, b}}});
 }
 
 // A channel in section from its web's outer face webA-webB, the flanges standing square to the
@@ -219,17 +195,15 @@ constexpr std::array<ControlDescription, 8> channelProfile(int firstIndex, Point
     const Point innerB{webB.x - along.x + web.x, webB.y - along.y + web.y};
     const Point innerTipA{tipA.x + along.x, tipA.y + along.y};
     const Point innerTipB{tipB.x - along.x, tipB.y - along.y};
-    int i = firstIndex;
-    return {{
-        line("Line9", i++, webA.x, webA.y, webB.x, webB.y, Black),
-        line("Line9", i++, innerA.x, innerA.y, innerB.x, innerB.y, Black),
-        line("Line9", i++, webA.x, webA.y, tipA.x, tipA.y, Black),
-        line("Line9", i++, innerA.x, innerA.y, innerTipA.x, innerTipA.y, Black),
-        line("Line9", i++, tipA.x, tipA.y, innerTipA.x, innerTipA.y, Black),
-        line("Line9", i++, webB.x, webB.y, tipB.x, tipB.y, Black),
-        line("Line9", i++, innerB.x, innerB.y, innerTipB.x, innerTipB.y, Black),
-        line("Line9", i++, tipB.x, tipB.y, innerTipB.x, innerTipB.y, Black),
-    }};
+    return sectionOutline("Line9", firstIndex,
+                          std::array<Edge, 8>{{{webA, webB},
+                                               {innerA, innerB},
+                                               {webA, tipA},
+                                               {innerA, innerTipA},
+                                               {tipA, innerTipA},
+                                               {webB, tipB},
+                                               {innerB, innerTipB},
+                                               {tipB, innerTipB}}});
 }
 
 // The two profiles the list offers, beyond the interrupted member's upper-right end: two channels
@@ -243,17 +217,33 @@ constexpr auto AngleNearer =
 constexpr auto AngleFarther =
     angleProfile(22, {7320, 2400}, {7680, 2040}, {7920, 2880}, {7440, 2400});
 
+// The welds' hatchings, strokes 120 twips apart along each edge.
+constexpr auto UpperPartUpperWeld =
+    hatching<11>("Line13", 1, UpperPartUpperFirst,
+                 stepBetween(UpperPartUpperFirst, UpperPartUpperLast, 11), upLeftStroke);
+constexpr auto UpperPartLowerWeld =
+    hatching<11>("Line13", 12, UpperPartLowerFirst,
+                 stepBetween(UpperPartLowerFirst, UpperPartLowerLast, 11), downRightStroke);
+constexpr auto LowerPartUpperWeld =
+    hatching<11>("Line13", 23, LowerPartUpperFirst,
+                 stepBetween(LowerPartUpperFirst, LowerPartUpperLast, 11), upLeftStroke);
+constexpr auto LowerPartLowerWeld =
+    hatching<11>("Line13", 34, LowerPartLowerFirst,
+                 stepBetween(LowerPartLowerFirst, LowerPartLowerLast, 11), downRightStroke);
+constexpr auto CrossingUpperWeld =
+    hatching<10>("Line13", 45, CrossingUpperFirst,
+                 stepBetween(CrossingUpperFirst, CrossingUpperLast, 10), crossingUpperStroke);
+constexpr auto CrossingLowerWeld =
+    hatching<10>("Line13", 55, CrossingLowerFirst,
+                 stepBetween(CrossingLowerFirst, CrossingLowerLast, 10), crossingLowerStroke);
+
 constexpr ControlDescription Panel = drawingPanel(600, 1680, 8175, 7215, HighlightTextColour, Grey);
 
 // Front to back: the panel comes last and lies beneath every line drawn on it.
 constexpr auto FrontToBack = join(
-    Controls, Annotations, hatching<11>(1, UpperPartUpperFirst, UpperPartUpperLast, upLeftStroke),
-    hatching<11>(12, UpperPartLowerFirst, UpperPartLowerLast, downRightStroke),
-    hatching<11>(23, LowerPartUpperFirst, LowerPartUpperLast, upLeftStroke),
-    hatching<11>(34, LowerPartLowerFirst, LowerPartLowerLast, downRightStroke),
-    hatching<10>(45, CrossingUpperFirst, CrossingUpperLast, crossingUpperStroke),
-    hatching<10>(55, CrossingLowerFirst, CrossingLowerLast, crossingLowerStroke), MembersAndPlate,
-    ChannelNearer, ChannelFarther, AngleNearer, AngleFarther, std::array{Panel});
+    Controls, Annotations, WeldSymbols, UpperPartUpperWeld, UpperPartLowerWeld, LowerPartUpperWeld,
+    LowerPartLowerWeld, CrossingUpperWeld, CrossingLowerWeld, MembersAndPlate, ChannelNearer,
+    ChannelFarther, AngleNearer, AngleFarther, std::array{Panel});
 
 } // namespace
 
