@@ -27,25 +27,46 @@ constexpr int TotalActions = 3000;
 constexpr std::uint32_t DefaultSeed = 20240607;
 
 const char* const BoundTexts[] = {
-    "30",       "30.00001", "30.0000001", "30.000001", "29.999999", "35",  "35.0000001",
-    "35.00001", "40",       "40.5",       "45",        "50",        "55",  "60",
-    "60.000001", "60.00001", "0",         "-0",        "-5",        "90",  "1000",
-    "+45",      "  30  ",   "030",        "30.",       ".5",        "1e2", "3.4e1",
+    "30",        "30.00001", "30.0000001", "30.000001", "29.999999", "35",  "35.0000001",
+    "35.00001",  "40",       "40.5",       "45",        "50",        "55",  "60",
+    "60.000001", "60.00001", "0",          "-0",        "-5",        "90",  "1000",
+    "+45",       "  30  ",   "030",        "30.",       ".5",        "1e2", "3.4e1",
 };
 
 // Text that a careless hand or a paste could leave in the field.
 const char16_t* const GarbageTexts[] = {
-    u"",      u" ",        u"abc",     u"3o",          u"30a",      u"--5",     u"+-5",
-    u".",     u"\u066b",   u"30\u00b0", u"nan",        u"inf",      u"3 0",     u"3.4.5",
-    u"1,2,3", u"0x1E",     u"1e999",   u"\u06f3\u06f0a", u"\u00a030\u00a0", u"\u2212\u06f5",
+    u"",
+    u" ",
+    u"abc",
+    u"3o",
+    u"30a",
+    u"--5",
+    u"+-5",
+    u".",
+    u"\u066b",
+    u"30\u00b0",
+    u"nan",
+    u"inf",
+    u"3 0",
+    u"3.4.5",
+    u"1,2,3",
+    u"0x1E",
+    u"1e999",
+    u"\u06f3\u06f0a",
+    u"\u00a030\u00a0",
+    u"\u2212\u06f5",
     u"100000000000000000000000000000000000000000000000000",
-    u"\u0633\u06cc",       u"()",      u"*",           u"30-",
+    u"\u0633\u06cc",
+    u"()",
+    u"*",
+    u"30-",
 };
 
 QString withDigits(const QString& text, char16_t zero) {
     QString result;
     for (QChar c : text)
-        result += c.isDigit() && c.unicode() < 128 ? QChar(char16_t(zero + (c.unicode() - '0'))) : c;
+        result +=
+            c.isDigit() && c.unicode() < 128 ? QChar(char16_t(zero + (c.unicode() - '0'))) : c;
     return result;
 }
 
@@ -71,14 +92,17 @@ void typeText(QWidget* widget, const QString& text) {
 
 class RandomUser {
 public:
-    RandomUser(std::uint32_t seed, Window& launcher) : rng_(seed), launcher_(launcher) {}
+    RandomUser(std::uint32_t seed, Window& launcher)
+        : rng_(seed)
+        , launcher_(launcher) {}
 
     void run() {
         while (actionsLeft_ > 0 && failures_.isEmpty()) {
             const CalculatorInfo& info = calculators()[std::size_t(pick(3))];
             QAbstractButton* opener = launcher_.button(info.launcherButton);
             if (!opener) {
-                fail(QStringLiteral("the launcher has no %1").arg(QString::fromUtf16(info.launcherButton)));
+                fail(QStringLiteral("the launcher has no %1")
+                         .arg(QString::fromUtf16(info.launcherButton)));
                 return;
             }
             bool opened = false;
@@ -193,7 +217,8 @@ private:
                 for (QChar c : text)
                     plain &= c.unicode() > 32 && c.unicode() < 127;
                 if (plain && angle->text() != text)
-                    fail("the angle field holds " + describe(angle->text()) + ", typed " + describe(text));
+                    fail("the angle field holds " + describe(angle->text()) + ", typed " +
+                         describe(text));
             } else if (action < 27 && angle) {
                 note("edit the angle's end");
                 angle->setFocus(Qt::TabFocusReason);
@@ -232,10 +257,13 @@ private:
                 selection = end ? 17 : 0;
             } else if (action < 80) {
                 const int how = pick(3);
-                note(how == 0 ? "press run by mouse" : how == 1 ? "press run by Space" : "press run by Enter");
+                note(how == 0   ? "press run by mouse"
+                     : how == 1 ? "press run by Space"
+                                : "press run by Enter");
                 const QStringList before = fieldTexts(window, info.resultFields);
                 const QString angleBefore = angle ? angle->text() : QString();
-                const std::optional<float> value = angle ? angleOf(angleBefore) : std::optional<float>(0.0f);
+                const std::optional<float> value =
+                    angle ? angleOf(angleBefore) : std::optional<float>(0.0f);
                 if (how == 0) {
                     QTest::mouseClick(run, Qt::LeftButton);
                 } else {
@@ -247,16 +275,20 @@ private:
                 if (!value) {
                     ++invalidPresses_;
                     if (after != before)
-                        fail("angle " + describe(angleBefore) + " is no number, yet the fields changed from " +
-                             before.join('|') + " to " + after.join('|'));
+                        fail("angle " + describe(angleBefore) +
+                             " is no number, yet the fields changed from " + before.join('|') +
+                             " to " + after.join('|'));
                     if (!angleMessage(window))
-                        fail("angle " + describe(angleBefore) + " is no number, yet no message shows");
+                        fail("angle " + describe(angleBefore) +
+                             " is no number, yet no message shows");
                 } else {
-                    const QStringList expected =
-                        expectedTexts(info.kind, BracingSection(list->listIndex()), angleBandOf(*value));
+                    const QStringList expected = expectedTexts(
+                        info.kind, BracingSection(list->listIndex()), angleBandOf(*value));
                     if (after != expected)
-                        fail(QStringLiteral("angle %1, section %2: the fields show %3, the rules give %4")
-                                 .arg(describe(angleBefore)).arg(list->listIndex())
+                        fail(QStringLiteral(
+                                 "angle %1, section %2: the fields show %3, the rules give %4")
+                                 .arg(describe(angleBefore))
+                                 .arg(list->listIndex())
                                  .arg(after.join('|'), expected.join('|')));
                     if (angleMessage(window))
                         fail("the angle message still shows after a valid press");
@@ -289,10 +321,11 @@ private:
             }
             if (list->listIndex() != selection)
                 fail(QStringLiteral("the list shows entry %1 where the user picked %2")
-                         .arg(list->listIndex()).arg(selection));
+                         .arg(list->listIndex())
+                         .arg(selection));
             if (!pressed && fieldTexts(window, info.resultFields) != shown)
-                fail("the fields changed without a press: " + fieldTexts(window, info.resultFields).join('|') +
-                     ", were " + shown.join('|'));
+                fail("the fields changed without a press: " +
+                     fieldTexts(window, info.resultFields).join('|') + ", were " + shown.join('|'));
         }
         note(QStringLiteral("close %1").arg(info.name));
     }
