@@ -14,14 +14,18 @@ namespace gusset {
 
 namespace {
 
-// What comes along with a number typed or pasted from right-to-left text.
-constexpr std::array<std::string_view, 9> Blanks = {
+// What comes along with a number typed or pasted from right-to-left text, or from a spreadsheet
+// cell, which pastes with its line break.
+constexpr std::array<std::string_view, 13> Blanks = {
     " ",      "\t",     "\u00A0", "\u2007", "\u202F", // space, tab, no-break spaces
     "\uFEFF", "\u200E", "\u200F", "\u061C",           // zero-width no-break space, bidi marks
+    "\n",     "\r",     "\u2028", "\u2029",           // line breaks: LF, CR, line, paragraph
 };
 
 constexpr std::string_view MinusSign = "\u2212";
 constexpr std::string_view ArabicDecimalSeparator = "\u066B";
+// Persian hands write 30.5 as "30/5". Only between digits: "/5" or "30/" is no such number.
+constexpr std::string_view Slash = "/";
 
 // UTF-8 lead bytes of the digit zeros: U+06F0 is DB B0, U+0660 is D9 A0; the ten digits of
 // each block follow in the second byte.
@@ -73,6 +77,8 @@ std::size_t separatorAt(std::string_view text, std::string_view localeSeparator)
         return 1;
     if (text.starts_with(ArabicDecimalSeparator))
         return ArabicDecimalSeparator.size();
+    if (text.starts_with(Slash))
+        return Slash.size();
     return 0;
 }
 
@@ -112,7 +118,12 @@ std::optional<float> readAngle(std::string_view text, std::string_view decimalSe
         } else if (const std::size_t length = separatorAt(text, decimalSeparator)) {
             if (separatorPos != std::string::npos)
                 return std::nullopt;
+            // Only digits come before the first separator. The slash wants one on either side,
+            // also where it is the locale's own separator.
+            const bool slash = text.substr(0, length) == Slash;
             text.remove_prefix(length);
+            if (slash && (digitCount == 0 || !digitAt(text)))
+                return std::nullopt;
             if (ascii.size() == wholeStart)
                 ascii += '0';
             separatorPos = ascii.size();

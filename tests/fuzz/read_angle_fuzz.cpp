@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Properties of the angle reader for any text: it never crashes, whatever it accepts is a finite
-// float, plain ASCII numbers read as the C library reads them, and the digit shapes and the
-// always-accepted separators make no difference.
+// float, plain ASCII numbers read as the C library reads them (a slash between two digits read
+// as a point), and the digit shapes, the always-accepted separators and blanks and line breaks
+// around the text make no difference.
 #include "sizing.h"
 
 #include <bit>
@@ -44,15 +45,20 @@ bool isAsciiDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+bool isAsciiBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
 std::string_view trimmedAscii(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+    while (!text.empty() && isAsciiBlank(text.front()))
         text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+    while (!text.empty() && isAsciiBlank(text.back()))
         text.remove_suffix(1);
     return text;
 }
 
-// The C library's reading of an ASCII number with the separator written as '.'.
+// The C library's reading of an ASCII number with the separator written as '.'. A slash is
+// written as '.' only between two digits; anywhere else it stays, and strtof stops at it.
 struct Reference {
     float value;
     bool wholeTextRead;
@@ -65,7 +71,16 @@ Reference referenceOf(std::string_view text, char separator) {
     std::size_t digits = 0, separators = 0;
     for (std::size_t i = 0; i < normalised.size(); ++i) {
         char& c = normalised[i];
-        if (c == separator || c == '.') {
+        if (c == '/') {
+            const bool betweenDigits = i > 0 && isAsciiDigit(normalised[i - 1]) &&
+                                       i + 1 < normalised.size() && isAsciiDigit(normalised[i + 1]);
+            if (betweenDigits) {
+                c = '.';
+                ++separators;
+            } else {
+                plain = false;
+            }
+        } else if (c == separator || c == '.') {
             c = '.';
             ++separators;
         } else if (isAsciiDigit(c)) {
@@ -130,11 +145,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkWithSeparator(text, ".");
     checkWithSeparator(text, ",");
     checkWithSeparator(text, "\u066B");
-    // '.' and U+066B are separators whatever the locale's is.
-    if (!sameReading(readAngle(text, "."), readAngle(text, "\u066B")))
+    checkWithSeparator(text, "/");
+    // '.', U+066B and '/' are separators whatever the locale's is.
+    const std::optional<float> pointReading = readAngle(text, ".");
+    if (!sameReading(pointReading, readAngle(text, "\u066B")))
         fail("the locale's separator adds to '.' and U+066B", text, "\u066B");
+    if (!sameReading(pointReading, readAngle(text, "/")))
+        fail("a slash locale reads as any other, the slash still between digits only", text, "/");
     if (text.find(',') == std::string_view::npos &&
         !sameReading(readAngle(text, "."), readAngle(text, ",")))
         fail("a comma locale reads a text without commas as any other", text, ",");
+    // A pasted cell's line breaks mixed with the other blanks, before and after.
+    const std::string pasted = "\r\n\u2028 \u200F" + std::string(text) + "\n\u2029\t\r\n";
+    if (!sameReading(pointReading, readAngle(pasted, ".")))
+        fail("blanks and line breaks around a text change nothing", text, ".");
     return 0;
 }
