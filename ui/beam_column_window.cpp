@@ -13,11 +13,11 @@ namespace gusset {
 
 namespace {
 
-void load(Window& window) {
+void formLoad(Window& window) {
     loadAngleField(window);
 }
 
-void runCommand1(Window& window) {
+void command1Click(Window& window) {
     runCalculator(window, ConnectionKind::BeamColumn);
 }
 
@@ -50,7 +50,7 @@ constexpr ControlDescription atLeast30(int index, int left, int top, int tabInde
 // Buttons, fields and the list, then the window's labels and frames, front to back.
 // clang-format off
 constexpr std::array Widgets{
-    runButton("command1", RunCaption, 9360, 7320, 19, runCommand1),
+    runButton("command1", RunCaption, 9360, 7320, 19, command1Click),
     resultField("Text9", 4080, 6240, 615, 270, texts::Clearance, 15),
     resultField("Text6", 3840, 7230, 855, 240, texts::BeamWeldLength, 12,
                 {.points = 9.0f, .backColor = std::nullopt}),
@@ -272,7 +272,7 @@ const WindowDescription Form_BADBAND2{
     .picture = ":/green.svg",
     .font = arialUnicode(18.0f),
     .controls = Controls,
-    .load = load,
+    .load = formLoad,
 };
 
 } // namespace gusset

@@ -16,7 +16,11 @@ namespace gusset {
 
 namespace {
 
-void runColumnFaceGusset(Window& window) {
+void formLoad(Window& window) {
+    loadAngleField(window);
+}
+
+void command1Click(Window& window) {
     runCalculator(window, ConnectionKind::ColumnFace);
 }
 
@@ -43,7 +47,7 @@ constexpr std::array<ControlDescription, 17> Controls{{
     resultField("Text2", 2535, 4920, 735, 375, texts::ColumnWeldLength, 5,
                 {.alignment = Alignment::Right, .backColor = Highlight3DColour}),
     angleField(7200, 1080, 1),
-    runButton("command1", RunCaption, 9240, 7200, 2, runColumnFaceGusset),
+    runButton("command1", RunCaption, 9240, 7200, 2, command1Click),
     titleLabel(TitleCaption, 3000, 120, 6375, 495, 15.75f, 16),
     creditLabel(9840, 2640, 15),
     webAddressLabel(9720, 2280, 14),
@@ -223,7 +227,7 @@ const WindowDescription Form_BADBAND{
     .backColor = Black,
     .font = arialUnicode(18.0f),
     .controls = FrontToBack,
-    .load = loadAngleField,
+    .load = formLoad,
 };
 
 } // namespace gusset

@@ -37,8 +37,7 @@ public:
     explicit Picture(const QString& path) {
         if (!QFile::exists(path))
             return;
-        if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive) ||
-            path.endsWith(QLatin1String(".svgz"), Qt::CaseInsensitive)) {
+        if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
             auto svg = std::make_unique<QSvgRenderer>(path);
             if (svg->isValid()) {
                 svg->setAspectRatioMode(Qt::IgnoreAspectRatio);

@@ -196,10 +196,7 @@ constexpr ControlDescription creditLabel(int left, int top, int tabIndex) {
             .width = 3135,
             .height = 375,
             .caption = CreditText,
-            .font = FontDescription{.face = "Arial Narrow",
-                                    .points = 9.75f,
-                                    .bold = true,
-                                    .charset = WesternCharset},
+            .font = FontDescription{.face = "Arial Narrow", .points = 9.75f, .bold = true},
             .foreColor = Yellow,
             .backStyle = 0,
             .tabIndex = tabIndex};

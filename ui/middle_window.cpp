@@ -13,7 +13,7 @@ namespace gusset {
 
 namespace {
 
-void runMiddleGusset(Window& window) {
+void command2Click(Window& window) {
     runCalculator(window, ConnectionKind::Middle);
 }
 
@@ -38,7 +38,7 @@ constexpr std::array<ControlDescription, 16> Controls{{
     resultField("Text6", 1800, 7920, 735, 360, texts::PlateWidth, 7,
                 {.points = 9.0f, .backColor = White, .foreColor = Black}),
     sectionList(9480, 4320, 5),
-    runButton("Command2", RunCaption, 9360, 7560, 9, runMiddleGusset),
+    runButton("Command2", RunCaption, 9360, 7560, 9, command2Click),
     titleLabel(TitleCaption, 2520, 240, 6375, 495, 15.75f, 12),
     webAddressLabel(9960, 2520, 11),
     creditLabel(10080, 2880, 10),

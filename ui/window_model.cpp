@@ -10,8 +10,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QEventLoop>
-#include <QFile>
 #include <QIcon>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -29,11 +29,14 @@ namespace {
 void setApplicationIcon() {
     if (!QGuiApplication::windowIcon().isNull())
         return;
+    // Every size the build compiled in, "gusset-48.png"; each is read when the platform asks.
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 128, 256}) {
-        const QString path = QStringLiteral(":/icons/gusset-%1.png").arg(size);
-        if (QFile::exists(path))
-            icon.addFile(path, QSize(size, size));
+    const QDir icons(QStringLiteral(":/icons"));
+    for (const QString& name : icons.entryList({QStringLiteral("gusset-*.png")}, QDir::Files)) {
+        bool isNumber = false;
+        const int size = name.sliced(7, name.size() - 11).toInt(&isNumber);
+        if (isNumber)
+            icon.addFile(icons.filePath(name), QSize(size, size));
     }
     if (!icon.isNull())
         QGuiApplication::setWindowIcon(icon);

@@ -52,14 +52,10 @@ enum class Alignment : std::uint8_t { Left = 0, Right = 1, Centre = 2 };
 // A line's BorderStyle.
 enum LineStyle : int { Solid = 1, Dotted = 3, DashDot = 4, DashDotDot = 5 };
 
-inline constexpr int ArabicCharset = 178;
-inline constexpr int WesternCharset = 0;
-
 struct FontDescription {
     std::string_view face;
     float points = 8.25f;
     bool bold = false;
-    int charset = ArabicCharset;
 };
 
 class Window;
