@@ -2,6 +2,7 @@
 // The beam-column window driven as a user drives it: typing the angle, picking a section,
 // pressing the run button, opening it from the launcher, and looking at its drawing.
 #include "calculator.h"
+#include "calculators.h"
 #include "forms.h"
 #include "sizing.h"
 #include "window_model.h"
@@ -21,8 +22,7 @@ using namespace gusset::testing;
 namespace {
 
 // The result fields in the order the run button writes them.
-const QStringList ResultFields{"Text2", "Text3", "Text5", "Text7",
-                               "Text4", "Text8", "Text6", "Text9"};
+const QStringList ResultFields = calculator(Calculator::BeamColumn).resultFields;
 
 const QString Suffix = QString::fromUtf16(u" \u0636\u062e\u0627\u0645\u062a \u0648\u0631\u0642");
 
@@ -35,17 +35,9 @@ QStringList shown(const char* column, const char* plateWeld, const char* member,
     return {column, plateWeld, plateWeld, member, memberWeld, plate + Suffix, beam, clearance};
 }
 
+// What the sizing rule gives for these inputs, as the fields should show it in writing order.
 QStringList ruleTexts(BracingSection section, AngleBand band) {
-    const BeamColumnGusset g(section, band);
-    const auto q = [](const std::string& s) { return QString::fromStdString(s); };
-    return {q(formatResult(g.columnWeldLength, LengthUnit)),
-            q(formatResult(g.plateWeldSize, ThicknessUnit)),
-            q(formatResult(g.plateWeldSize, ThicknessUnit)),
-            q(formatResult(g.memberWeldLength, LengthUnit)),
-            q(formatResult(g.memberWeldSize, ThicknessUnit)),
-            q(formatPlateThickness(g.plateThickness)),
-            q(formatResult(g.beamWeldLength, LengthUnit)),
-            q(formatResult(2 * g.plateThickness, ThicknessUnit))};
+    return expectedTexts(Calculator::BeamColumn, section, band);
 }
 
 // The number in front of a result's unit: "16mm" gives 16.

@@ -3,6 +3,7 @@
 // keyboard or the mouse, pressing the run button, opening it from the launcher, and looking at its
 // drawing.
 #include "calculator.h"
+#include "calculators.h"
 #include "forms.h"
 #include "sizing.h"
 #include "window_model.h"
@@ -23,20 +24,13 @@ using namespace gusset::testing;
 namespace {
 
 // The result fields in the order the run button writes them.
-const QStringList ResultFields{"Text2", "Text3", "Text5", "Text7", "Text4", "Text8"};
+const QStringList ResultFields = calculator(Calculator::ColumnFace).resultFields;
 
 const QString Suffix = QString::fromUtf16(u" \u0636\u062e\u0627\u0645\u062a \u0648\u0631\u0642");
 
 // What the sizing rule gives for these inputs, as the fields should show it in writing order.
 QStringList ruleTexts(BracingSection section, AngleBand band) {
-    const ColumnFaceGusset g(section, band);
-    const auto q = [](const std::string& s) { return QString::fromStdString(s); };
-    return {q(formatResult(g.columnWeldLength, LengthUnit)),
-            q(formatResult(g.plateWeldSize, ThicknessUnit)),
-            q(formatResult(g.plateWeldSize, ThicknessUnit)),
-            q(formatResult(g.memberWeldLength, LengthUnit)),
-            q(formatResult(g.memberWeldSize, ThicknessUnit)),
-            q(formatPlateThickness(g.plateThickness))};
+    return expectedTexts(Calculator::ColumnFace, section, band);
 }
 
 // Types as a user would, over the field's whole text; characters beyond ASCII, such as Persian

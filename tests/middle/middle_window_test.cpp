@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The middle gusset window driven as a user drives it: picking a section, pressing the run
 // button, typing into result fields, opening it from the launcher, and looking at its drawing.
+#include "calculators.h"
 #include "forms.h"
 #include "sizing.h"
 #include "window_model.h"
@@ -19,19 +20,12 @@ using namespace gusset::testing;
 namespace {
 
 // The result fields in the order the run button writes them.
-const QStringList ResultFields{"Text7", "Text9", "Text5", "Text4", "Text8", "Text6"};
+const QStringList ResultFields = calculator(Calculator::Middle).resultFields;
 
 const QString Suffix = QString::fromUtf16(u" \u0636\u062e\u0627\u0645\u062a \u0648\u0631\u0642");
 
 QStringList ruleTexts(BracingSection section) {
-    const MiddleGusset g(section);
-    const auto q = [](const std::string& s) { return QString::fromStdString(s); };
-    return {q(formatResult(g.overlapLength, LengthUnit)),
-            q(formatResult(g.overlapLength, LengthUnit)),
-            q(formatResult(g.crossingWeldSize, ThicknessUnit)),
-            q(formatResult(g.memberWeldSize, ThicknessUnit)),
-            q(formatPlateThickness(g.plateThickness)),
-            q(formatResult(g.plateWidth, LengthUnit))};
+    return expectedTexts(Calculator::Middle, section, AngleBand::UpTo30);
 }
 
 } // namespace

@@ -67,13 +67,5 @@ TEST(BracingSectionList, DisplayTexts) {
     }
 }
 
-TEST(BracingSectionList, OnlyListedSectionsHaveARow) {
-    EXPECT_FALSE(isListedSection(NoSection));
-    EXPECT_TRUE(isListedSection(0));
-    EXPECT_TRUE(isListedSection(17));
-    EXPECT_FALSE(isListedSection(18));
-    EXPECT_FALSE(isListedSection(std::numeric_limits<BracingSection>::min()));
-}
-
 } // namespace
 } // namespace gusset

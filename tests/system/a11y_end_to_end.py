@@ -234,11 +234,11 @@ def main_inside(program):
         launcher_x = wait_for("the launcher's X window", lambda: x_window_of_size(896, 637))
         exit_button = by_name(launcher, EXIT_BUTTON, "push button")
 
-        for window_spec in WINDOWS:
-            title = window_spec["title"]
+        for window in WINDOWS:
+            title = window["title"]
             for opening in range(2):
                 before = len(top_levels(app))
-                opener = by_name(launcher, window_spec["opener"], "push button")
+                opener = by_name(launcher, window["opener"], "push button")
                 click(opener)
                 calculator = wait_for(f"the {title} window",
                                       lambda: top_levels(app)[-1]
@@ -250,9 +250,9 @@ def main_inside(program):
                                     lambda: x_window_of_size(box.width, box.height))
                 xdotool("windowfocus", "--sync", x_window)
 
-                fields = [by_name(calculator, name, "text") for name in window_spec["fields"]]
+                fields = [by_name(calculator, name, "text") for name in window["fields"]]
                 lst = by_name(calculator, LIST, "list")
-                angle = by_name(calculator, ANGLE, "text") if window_spec["angle"] else None
+                angle = by_name(calculator, ANGLE, "text") if window["angle"] else None
                 buttons = [a for a in descendants(calculator) if a.getRoleName() == "push button"]
                 if len(buttons) != 1:
                     raise Failure(f"{title}: {len(buttons)} push buttons, expected the run button")
@@ -270,7 +270,7 @@ def main_inside(program):
                                   f"{[text_of(f) for f in fields]}")
                 checks += 1
 
-                examples = window_spec["examples"] if opening == 0 else window_spec["examples"][1:2]
+                examples = window["examples"] if opening == 0 else window["examples"][1:2]
                 for angle_text, section, how, expected in examples:
                     label = f"{title}, angle {angle_text!r}, section {section}, by {how}"
                     previous = [text_of(f) for f in fields]

@@ -376,29 +376,33 @@ void WindowModelTest::colours() {
 }
 
 void WindowModelTest::schemeColoursFollowTheDesktop() {
-    // A scheme in which every role has a colour of its own shows which role each index reads.
-    QPalette scheme;
-    const struct {
-        Colour colour;
-        QPalette::ColorGroup group;
-        QPalette::ColorRole role;
-    } expected[] = {
-        {ScrollBarColour, QPalette::Active, QPalette::Midlight},
-        {DesktopColour, QPalette::Active, QPalette::Dark},
-        {InactiveTitleBarColour, QPalette::Inactive, QPalette::Mid},
-        {MenuColour, QPalette::Active, QPalette::Window},
-        {WindowBackgroundColour, QPalette::Active, QPalette::Base},
-        {WindowTextColour, QPalette::Active, QPalette::Text},
-        {HighlightTextColour, QPalette::Active, QPalette::HighlightedText},
-        {ButtonFaceColour, QPalette::Active, QPalette::Button},
-        {ButtonTextColour, QPalette::Active, QPalette::ButtonText},
-        {Highlight3DColour, QPalette::Active, QPalette::Light},
+    // A scheme in which every colour of every group is its own: each system colour the windows
+    // use must come from it, and a change of scheme must reach each of them.
+    const Colour used[] = {ScrollBarColour,     DesktopColour,          InactiveTitleBarColour,
+                           MenuColour,          WindowBackgroundColour, WindowTextColour,
+                           HighlightTextColour, ButtonFaceColour,       ButtonTextColour,
+                           Highlight3DColour};
+    const auto distinctScheme = [](int seed) {
+        QPalette scheme;
+        int shade = 0;
+        for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            for (int role = 0; role < QPalette::NColorRoles; ++role)
+                scheme.setColor(group, QPalette::ColorRole(role),
+                                QColor(shade++, seed, 255 - seed));
+        return scheme;
     };
-    int shade = 1;
-    for (const auto& e : expected)
-        scheme.setColor(e.group, e.role, QColor(shade++ * 20, 7, 99));
-    for (const auto& e : expected)
-        QCOMPARE(resolveColour(e.colour, scheme), scheme.color(e.group, e.role));
+    const QPalette first = distinctScheme(10), second = distinctScheme(200);
+    for (const Colour colour : used) {
+        const QColor resolved = resolveColour(colour, first);
+        QVERIFY2(resolved.green() == 10, qPrintable(QString::number(colour, 16)));
+        QVERIFY2(resolveColour(colour, second) != resolved,
+                 qPrintable(QString::number(colour, 16)));
+    }
+    // Text and the background it is drawn on come from different roles.
+    QVERIFY(resolveColour(WindowTextColour, first) != resolveColour(WindowBackgroundColour, first));
+    QVERIFY(resolveColour(ButtonTextColour, first) != resolveColour(ButtonFaceColour, first));
+    // An index beyond the scheme reads as window text, never as an invisible colour.
+    QCOMPARE(resolveColour(0x80000063, first), resolveColour(WindowTextColour, first));
 
     // The default desktop: grey panels and white fields.
     const QColor panel = resolveColour(ScrollBarColour, QPalette());

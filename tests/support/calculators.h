@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The three calculator windows as the system tests see them: how the launcher opens each, its run
-// button, its result fields in writing order, and the texts the sizing rules give for them.
+// The three calculator windows as the tests see them: how the launcher opens each, its run
+// button, its result fields in writing order, and the texts the sizing rules give for them. The
+// one oracle of what a press must show, written from the sizing rules alone.
 #pragma once
 
 #include "calculator.h"
@@ -24,26 +25,44 @@ enum class Calculator { ColumnFace, BeamColumn, Middle };
 
 struct CalculatorInfo {
     Calculator kind;
-    const char* name;            // for messages
+    const char* name; // for messages
     const char16_t* launcherButton;
     const char16_t* runButton;
     bool hasAngle;
-    QStringList resultFields;    // in writing order
+    QStringList resultFields; // in writing order
 };
 
 inline const std::array<CalculatorInfo, 3>& calculators() {
     static const std::array<CalculatorInfo, 3> all = {{
-        {Calculator::ColumnFace, "column face", u"Command17", u"command1", true,
+        {Calculator::ColumnFace,
+         "column face",
+         u"Command17",
+         u"command1",
+         true,
          {"Text2", "Text3", "Text5", "Text7", "Text4", "Text8"}},
-        {Calculator::BeamColumn, "beam-column", u"Command19", u"command1", true,
+        {Calculator::BeamColumn,
+         "beam-column",
+         u"Command19",
+         u"command1",
+         true,
          {"Text2", "Text3", "Text5", "Text7", "Text4", "Text8", "Text6", "Text9"}},
-        {Calculator::Middle, "middle", u"Command20", u"Command2", false,
+        {Calculator::Middle,
+         "middle",
+         u"Command20",
+         u"Command2",
+         false,
          {"Text7", "Text9", "Text5", "Text4", "Text8", "Text6"}},
     }};
     return all;
 }
 
-inline QString q(const std::string& utf8) { return QString::fromStdString(utf8); }
+inline QString q(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
+
+inline const CalculatorInfo& calculator(Calculator kind) {
+    return calculators()[std::size_t(kind)];
+}
 
 // What the window must show after a press, from the sizing rules alone.
 inline QStringList expectedTexts(Calculator kind, BracingSection section, AngleBand band) {
