@@ -94,8 +94,9 @@ screenshots: build
 bench: build
 	cmake --build $(BUILD) --target bench
 
+# The package records its folders' modes as the staging install made them, under the umask.
 package: build
-	cd $(BUILD) && cpack -G DEB
+	cd $(BUILD) && umask 022 && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD) $(RUN_BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -1,7 +1,8 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
 # Installs the build into a scratch root under /usr and checks that the program, its desktop
-# entry, its icons and its metainfo are where desktops and software centres look for them.
+# entry, its icons and its metainfo are where desktops and software centres look for them, and
+# its copyright and changelog where Debian keeps them.
 #   check_install.sh BUILD_DIR SCRATCH_ROOT APP_ID
 set -u
 build=$1 root=$2 id=$3
@@ -11,7 +12,8 @@ DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null || exit 1
 
 status=0
 expected=(usr/bin/gusset "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml"
-          usr/share/icons/hicolor/scalable/apps/gusset.svg)
+          usr/share/icons/hicolor/scalable/apps/gusset.svg
+          usr/share/doc/gusset/copyright usr/share/doc/gusset/changelog.gz)
 for size in 16 24 32 48 128 256; do
     expected+=("usr/share/icons/hicolor/${size}x$size/apps/gusset.png")
 done
@@ -19,6 +21,8 @@ for file in "${expected[@]}"; do
     [ -s "$root/$file" ] || { echo "missing: /$file"; status=1; }
 done
 [ -x "$root/usr/bin/gusset" ] || { echo "not executable: /usr/bin/gusset"; status=1; }
+
+gzip -t "$root/usr/share/doc/gusset/changelog.gz" || status=1
 
 desktop-file-validate "$root/usr/share/applications/$id.desktop" || status=1
 appstreamcli validate-tree --no-net "$root" || status=1
