@@ -6,6 +6,7 @@
 #   check_install.sh BUILD_DIR SCRATCH_ROOT APP_ID
 set -u
 build=$1 root=$2 id=$3
+here=$(dirname "$0")
 
 rm -rf "$root"
 DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null || exit 1
@@ -24,6 +25,6 @@ done
 
 gzip -t "$root/usr/share/doc/gusset/changelog.gz" || status=1
 
-desktop-file-validate "$root/usr/share/applications/$id.desktop" || status=1
-appstreamcli validate-tree --no-net "$root" || status=1
+bash "$here/validate_desktop_file.sh" "$root/usr/share/applications/$id.desktop" || status=1
+appstreamcli validate-tree --pedantic --no-net "$root" || status=1
 exit $status
