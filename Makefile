@@ -1,30 +1,35 @@
 # SPDX-License-Identifier: MIT
 # Front door: `make run` builds and starts the program, `make test` builds and runs every test.
-# Both first install the Debian packages that are missing.
+# Both first install the Debian packages that are missing: `make run` only those that building
+# and running the program need, `make test` those and what the tests add.
 
 BUILD      ?= build
+RUN_BUILD  ?= build-run
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-PACKAGES = cmake ninja-build g++ make pkgconf \
-           qt6-base-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6 libgl-dev libxkbcommon-dev \
-           libgtest-dev libgmock-dev \
-           clang libclang-rt-14-dev \
-           fonts-noto-core fonts-liberation fonts-dejavu-core \
-           xvfb xauth xdotool dbus dbus-x11 at-spi2-core python3-pyatspi \
-           desktop-file-utils appstream dpkg-dev file
+# What building and running the program needs.
+RUN_PACKAGES = \
+	cmake ninja-build g++ make pkgconf \
+	qt6-base-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6 libgl-dev libxkbcommon-dev \
+	fonts-noto-core fonts-liberation fonts-dejavu-core
+
+# What the tests, the sanitizer and fuzz builds, the benchmarks and the package add.
+TEST_PACKAGES = \
+	libgtest-dev libgmock-dev \
+	clang libclang-rt-14-dev \
+	xvfb xauth xdotool dbus dbus-x11 at-spi2-core python3-pyatspi \
+	desktop-file-utils appstream \
+	dpkg-dev file lintian
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps configure build run test test-asan fuzz screenshots bench package clean
-
-all: build
-
-deps:
+# Installs those of the packages $(1) that are missing, with one update of the package lists.
+define install-missing
 	@missing=""; \
-	for p in $(PACKAGES); do \
+	for p in $(1); do \
 	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
@@ -32,6 +37,17 @@ deps:
 	  $(SUDO) apt-get update && \
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y --no-install-recommends $$missing; \
 	fi
+endef
+
+.PHONY: all deps run-deps configure build run test test-asan fuzz screenshots bench package clean
+
+all: build
+
+run-deps:
+	$(call install-missing,$(RUN_PACKAGES))
+
+deps:
+	$(call install-missing,$(RUN_PACKAGES) $(TEST_PACKAGES))
 
 $(BUILD)/build.ninja: | deps
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -41,8 +57,13 @@ configure: deps $(BUILD)/build.ninja
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
-	./$(BUILD)/ui/gusset
+# The program alone, in a build folder of its own without the tests.
+$(RUN_BUILD)/build.ninja: | run-deps
+	cmake -S . -B $(RUN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
+
+run: run-deps $(RUN_BUILD)/build.ninja
+	cmake --build $(RUN_BUILD) -j $(JOBS) --target gusset
+	./$(RUN_BUILD)/ui/gusset
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
@@ -73,8 +94,9 @@ screenshots: build
 bench: build
 	cmake --build $(BUILD) --target bench
 
+# The package records its folders' modes as the staging install made them, under the umask.
 package: build
-	cd $(BUILD) && cpack -G DEB
+	cd $(BUILD) && umask 022 && cpack -G DEB
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(RUN_BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
