@@ -98,9 +98,4 @@ std::optional<Run> runCalculator(Window& window, ConnectionKind kind) {
     return run;
 }
 
-QWidget* angleMessage(const Window& window) {
-    QLabel* message = messageLabel(window);
-    return message && !message->isHidden() ? message : nullptr;
-}
-
 } // namespace gusset

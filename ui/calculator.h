@@ -30,7 +30,4 @@ void writeResults(Window& window, const Run& run);
 // gives nullopt.
 std::optional<Run> runCalculator(Window& window, ConnectionKind kind);
 
-// The message shown beside the angle field, nullptr while none shows.
-QWidget* angleMessage(const Window& window);
-
 } // namespace gusset

@@ -303,14 +303,4 @@ void endProgram() {
     QCoreApplication::exit(0);
 }
 
-QImage renderWindow(Window& window) {
-    if (!window.isVisible()) {
-        // A window never shown has not yet laid out its lists and their scroll bars.
-        for (ListBox* list : window.findChildren<ListBox*>())
-            list->doItemsLayout();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    }
-    return window.grab().toImage();
-}
-
 } // namespace gusset

@@ -190,8 +190,4 @@ void showWindow(Window* window);
 // QApplication::exec() returns 0.
 void endProgram();
 
-// The window as it would appear on the screen, shown or not, at the screen's device pixel ratio
-// (QT_SCALE_FACTOR=2 gives an image of twice the size).
-QImage renderWindow(Window& window);
-
 } // namespace gusset

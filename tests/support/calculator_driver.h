@@ -6,12 +6,38 @@
 #include "window_model.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QObject>
 #include <QStringList>
 #include <QTest>
 
 #include <memory>
+
+namespace gusset {
+
+// The window as it would appear on the screen, shown or not, at the screen's device pixel ratio
+// (QT_SCALE_FACTOR=2 gives an image of twice the size).
+inline QImage renderWindow(Window& window) {
+    if (!window.isVisible()) {
+        // A window never shown has not yet laid out its lists and their scroll bars.
+        for (ListBox* list : window.findChildren<ListBox*>())
+            list->doItemsLayout();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
+    return window.grab().toImage();
+}
+
+// The message shown beside the angle field of a calculator window, nullptr while none shows.
+inline QWidget* angleMessage(const Window& window) {
+    auto* message =
+        window.findChild<QLabel*>(QStringLiteral("angleMessage"), Qt::FindDirectChildrenOnly);
+    return message && !message->isHidden() ? message : nullptr;
+}
+
+} // namespace gusset
 
 namespace gusset::testing {
 
@@ -38,7 +64,9 @@ inline void keyToEntry(ListBox* list, int row) {
         QTest::keyClick(list, Qt::Key_Down);
 }
 
-inline void press(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+inline void press(QAbstractButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton);
+}
 
 inline QStringList texts(const Window& window, const QStringList& fields) {
     QStringList result;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "calculator.h"
+#include "calculator_driver.h"
 #include "forms.h"
 #include "sizing.h"
 

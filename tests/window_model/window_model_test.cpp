@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The window model on small windows of its own: painting order, defaults, focus, the life of a
 // window and of the program.
+#include "calculator_driver.h"
 #include "window_model.h"
 
 #include <QAbstractButton>
