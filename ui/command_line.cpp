@@ -173,36 +173,39 @@ std::string argumentsHelp() {
     return help;
 }
 
-// The options of one subcommand; with none, those of the program, where each format names the
-// subcommands that take it.
+std::string optionRows(const std::vector<std::array<std::string, 2>>& rows) {
+    std::vector<std::vector<std::string_view>> cells;
+    for (const auto& row : rows)
+        cells.push_back({row[0], row[1]});
+    return alignedRows(cells, "  ");
+}
+
+// The options of one subcommand; with none, those of the program, then each subcommand's
+// options with the subcommands that take them.
 std::string optionsHelp(const Subcommand* subcommand) {
     std::vector<std::array<std::string, 2>> rows;
     if (subcommand) {
         rows.push_back({"-h, --help", "print this help and exit"});
-    } else {
-        rows.push_back(
-            {"-h, --help", "print this help, or a subcommand's after its name, and exit"});
-        rows.push_back({"-v, --version", "print the version and exit"});
-    }
-    for (const OptionSpec& option : FormatOptions) {
-        std::string description(option.description);
-        if (subcommand) {
-            if (!(subcommand->options & option.flag))
-                continue;
-        } else {
-            std::string takers;
-            for (const Subcommand& taker : Subcommands) {
-                if (taker.options & option.flag)
-                    takers += (takers.empty() ? "" : ", ") + std::string(taker.name);
-            }
-            description += " (" + takers + ')';
+        for (const OptionSpec& option : FormatOptions) {
+            if (subcommand->options & option.flag)
+                rows.push_back({"--" + std::string(option.name), std::string(option.description)});
         }
-        rows.push_back({"--" + std::string(option.name), description});
+        return "Options:\n" + optionRows(rows);
     }
-    std::vector<std::vector<std::string_view>> cells;
-    for (const auto& row : rows)
-        cells.push_back({row[0], row[1]});
-    return "Options:\n" + alignedRows(cells, "  ");
+    rows.push_back({"-h, --help", "print this help, or a subcommand's after its name, and exit"});
+    rows.push_back({"-v, --version", "print the version and exit"});
+    std::string help = "Options:\n" + optionRows(rows);
+    rows.clear();
+    for (const OptionSpec& option : FormatOptions) {
+        std::string takers;
+        for (const Subcommand& taker : Subcommands) {
+            if (taker.options & option.flag)
+                takers += (takers.empty() ? "" : ", ") + std::string(taker.name);
+        }
+        rows.push_back({"--" + std::string(option.name),
+                        std::string(option.description) + " (" + takers + ')'});
+    }
+    return help + "\nOptions of the subcommands:\n" + optionRows(rows);
 }
 
 constexpr std::string_view ExitStatusHelp =

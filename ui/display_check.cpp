@@ -45,36 +45,46 @@ bool waylandAnswers(std::string_view display) {
     return connected;
 }
 
-// The X server takes a connection with the user's authorization and sends its set-up.
-bool x11Answers() {
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const bool answers = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return answers;
-}
-
 } // namespace
 
-std::optional<std::string> displayProblem() {
+DisplayCheck::DisplayCheck() {
     if (!environment("QT_QPA_PLATFORM").empty())
-        return std::nullopt;
+        return;
     // A compositor that hands over its connection ready-made needs no socket of its own.
     if (!environment("WAYLAND_SOCKET").empty())
-        return std::nullopt;
+        return;
     const std::string_view wayland = environment("WAYLAND_DISPLAY");
     const std::string_view x11 = environment("DISPLAY");
-    if (wayland.empty() && x11.empty())
-        return "no display is set (neither DISPLAY nor WAYLAND_DISPLAY)";
+    if (wayland.empty() && x11.empty()) {
+        problem_ = "no display is set (neither DISPLAY nor WAYLAND_DISPLAY)";
+        return;
+    }
     if (!wayland.empty() && waylandAnswers(wayland))
-        return std::nullopt;
-    if (!x11.empty() && x11Answers())
-        return std::nullopt;
+        return;
+    if (!x11.empty()) {
+        // The server takes a connection with the user's authorization and sends its set-up.
+        x11_ = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(x11_) == 0)
+            return;
+        release();
+    }
     if (wayland.empty())
-        return "the X display '" + std::string(x11) + "' does not answer";
-    if (x11.empty())
-        return "the Wayland display '" + std::string(wayland) + "' does not answer";
-    return "neither the Wayland display '" + std::string(wayland) + "' nor the X display '" +
-           std::string(x11) + "' answers";
+        problem_ = "the X display '" + std::string(x11) + "' does not answer";
+    else if (x11.empty())
+        problem_ = "the Wayland display '" + std::string(wayland) + "' does not answer";
+    else
+        problem_ = "neither the Wayland display '" + std::string(wayland) +
+                   "' nor the X display '" + std::string(x11) + "' answers";
+}
+
+DisplayCheck::~DisplayCheck() {
+    release();
+}
+
+void DisplayCheck::release() {
+    if (x11_)
+        xcb_disconnect(x11_);
+    x11_ = nullptr;
 }
 
 } // namespace gusset

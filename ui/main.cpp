@@ -13,7 +13,8 @@
 int main(int argc, char* argv[]) {
     if (!gusset::opensWindows(argc))
         return gusset::runCommandLine(argc, argv);
-    if (const std::optional<std::string> problem = gusset::displayProblem()) {
+    gusset::DisplayCheck display;
+    if (const std::optional<std::string>& problem = display.problem()) {
         std::fprintf(stderr,
                      "%s: cannot open the windows: %s; the subcommands need no display, "
                      "see '%s --help'\n",
@@ -21,6 +22,7 @@ int main(int argc, char* argv[]) {
         return gusset::ExitBadValue;
     }
     QApplication app(argc, argv);
+    display.release();
     gusset::showWindow(gusset::loadWindow(gusset::Form_main));
     return app.exec();
 }
