@@ -15,6 +15,8 @@ PACKAGES = cmake ninja-build g++ make pkgconf \
            fonts-noto-core fonts-liberation fonts-dejavu-core \
            xvfb xauth xdotool dbus dbus-x11 at-spi2-core python3-pyatspi \
            desktop-file-utils appstream dpkg-dev file
+# The display check before the windows open (build); reading the manual page (test).
+PACKAGES += libxcb1-dev man-db
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
