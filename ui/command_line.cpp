@@ -22,7 +22,6 @@
 #include <cstring>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -106,29 +105,18 @@ const Subcommand* subcommandNamed(std::string_view name) {
     return nullptr;
 }
 
-std::string_view kindTitle(ConnectionKind kind) {
-    switch (kind) {
-    case ConnectionKind::ColumnFace:
-        return texts::ColumnFaceTitle;
-    case ConnectionKind::BeamColumn:
-        return texts::BeamColumnTitle;
-    case ConnectionKind::Middle:
-        break;
-    }
-    return texts::MiddleTitle;
-}
+// Each kind in the help: where its plate sits, and its window's title.
+struct KindHelp {
+    ConnectionKind kind;
+    std::string_view description;
+    std::string_view title;
+};
 
-std::string_view kindDescription(ConnectionKind kind) {
-    switch (kind) {
-    case ConnectionKind::ColumnFace:
-        return "on a column face, at the column foot";
-    case ConnectionKind::BeamColumn:
-        return "in a beam-column corner";
-    case ConnectionKind::Middle:
-        break;
-    }
-    return "where two braces cross (no ANGLE)";
-}
+constexpr std::array<KindHelp, 3> KindHelps{{
+    {ConnectionKind::ColumnFace, "on a column face, at the column foot", texts::ColumnFaceTitle},
+    {ConnectionKind::BeamColumn, "in a beam-column corner", texts::BeamColumnTitle},
+    {ConnectionKind::Middle, "where two braces cross (no ANGLE)", texts::MiddleTitle},
+}};
 
 std::string quoted(std::string_view text) {
     return '\'' + std::string(text) + '\'';
@@ -153,8 +141,8 @@ std::string subcommandUsage(const Subcommand& subcommand) {
 std::string argumentsHelp() {
     std::string help = "KIND, the connection:\n";
     std::vector<std::vector<std::string_view>> kinds;
-    for (const ConnectionKind kind : ConnectionKinds)
-        kinds.push_back({kindName(kind), kindDescription(kind), kindTitle(kind)});
+    for (const KindHelp& kind : KindHelps)
+        kinds.push_back({kindName(kind.kind), kind.description, kind.title});
     help += alignedRows(kinds, "  ");
 
     help += "\nSECTION, the bracing member, in any letter case:\n";
@@ -239,11 +227,8 @@ std::string kindList() {
     return list;
 }
 
-std::optional<ConnectionKind> readKind(const std::string& text, Failure& failure) {
-    const std::optional<ConnectionKind> kind = kindNamed(text);
-    if (!kind)
-        failure = usageError("unknown kind " + quoted(text) + "; the kinds are " + kindList());
-    return kind;
+Failure unknownKind(const std::string& text) {
+    return usageError("unknown kind " + quoted(text) + "; the kinds are " + kindList());
 }
 
 // Rejects what follows the last argument a subcommand takes.
@@ -257,10 +242,9 @@ Outcome runSize(const Invocation& invocation) {
     const std::vector<std::string>& arguments = invocation.arguments;
     if (arguments.empty())
         return usageError("size needs a KIND and a SECTION");
-    Failure failure;
-    const std::optional<ConnectionKind> kind = readKind(arguments[0], failure);
+    const std::optional<ConnectionKind> kind = kindNamed(arguments[0]);
     if (!kind)
-        return failure;
+        return unknownKind(arguments[0]);
     if (arguments.size() < 2)
         return usageError("size needs a SECTION after the kind");
     if (!takesAngle(*kind) && arguments.size() > 2)
@@ -290,10 +274,9 @@ Outcome runTable(const Invocation& invocation) {
     const std::vector<std::string>& arguments = invocation.arguments;
     if (arguments.empty())
         return usageError("table needs a KIND");
-    Failure failure;
-    const std::optional<ConnectionKind> kind = readKind(arguments[0], failure);
+    const std::optional<ConnectionKind> kind = kindNamed(arguments[0]);
     if (!kind)
-        return failure;
+        return unknownKind(arguments[0]);
     if (const std::optional<Failure> extra = extraArgument(arguments, 1))
         return *extra;
     if (parser.isSet("csv"))

@@ -1,7 +1,7 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
 # On a virtual X display, with no platform named, the display check lets the program through
-# and its window maps.
+# and its 896 x 637 launcher maps.
 #   start_without_platform.sh PROGRAM
 set -u
 if [ "${1:-}" != --inside ]; then
@@ -21,14 +21,17 @@ for _ in $(seq 300); do
         cat "$errors"
         exit 1
     fi
-    if xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; then
-        kill "$pid"
-        wait "$pid" 2>/dev/null
-        echo "PASS: the window mapped on $DISPLAY"
-        exit 0
-    fi
+    for window in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+        eval "$(xdotool getwindowgeometry --shell "$window")"
+        if [ "$WIDTH" = 896 ] && [ "$HEIGHT" = 637 ]; then
+            kill "$pid"
+            wait "$pid" 2>/dev/null
+            echo "PASS: the launcher mapped on $DISPLAY"
+            exit 0
+        fi
+    done
     sleep 0.1
 done
 kill "$pid"
-echo "FAIL: no window mapped within 30 s"
+echo "FAIL: no 896 x 637 window mapped within 30 s"
 exit 1
