@@ -476,7 +476,7 @@ void CommandLineTest::usageErrors_data() {
     const QString size = QStringLiteral("Usage: gusset size [--json] KIND SECTION [ANGLE]\n");
     const QString table = QStringLiteral("Usage: gusset table [--csv | --json] KIND\n");
     QTest::newRow("unknown subcommand")
-        << QStringList{"export", "middle"} << "unknown subcommand 'export'" << all;
+        << QStringList{"sizes", "middle"} << "unknown subcommand 'sizes'" << all;
     QTest::newRow("no subcommand") << QStringList{"--"} << "no subcommand given" << all;
     QTest::newRow("unknown option") << QStringList{"--json"} << "unknown option '--json'" << all;
     QTest::newRow("unknown short option")
