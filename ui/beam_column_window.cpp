@@ -24,10 +24,7 @@ void command1Click(Window& window) {
 constexpr std::string_view RunCaption =
     "\u0637\u0631\u0627\u062d\u064a \u0648\u0631\u0642 \u0627\u062a\u0635\u0627\u0644 "
     "\u062a\u064a\u0631 \u0648\u0633\u062a\u0648\u0646 ";
-constexpr std::string_view TitleCaption =
-    "\u0637\u0631\u0627\u062d\u064a \u0648\u0631\u0642 \u0627\u062a\u0635\u0627\u0644 "
-    "\u0628\u0627\u062f\u0628\u0646\u062f \u0628\u0647 \u062a\u064a\u0631 \u0648 "
-    "\u0633\u062a\u0648\u0646";
+constexpr std::string_view TitleCaption = texts::BeamColumnTitle;
 constexpr std::string_view FreeBendingLineCaption =
     "\u062e\u0637 \u0622\u0632\u0627\u062f \u062e\u0645\u0634";
 

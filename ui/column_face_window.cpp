@@ -27,10 +27,7 @@ void command1Click(Window& window) {
 constexpr std::string_view RunCaption =
     "\u0637\u0631\u0627\u062d\u064a \u0648\u0631\u0642 \u0627\u062a\u0635\u0627\u0644 "
     "\u0631\u0648\u064a \u0635\u0641\u062d\u0647 \u0633\u062a\u0648\u0646";
-constexpr std::string_view TitleCaption =
-    "\u0637\u0631\u0627\u062d\u064a \u0648\u0631\u0642 \u0627\u062a\u0635\u0627\u0644 "
-    "\u0628\u0627\u062f\u0628\u0646\u062f \u0631\u0648\u064a \u0635\u0641\u062d\u0647 "
-    "\u0633\u062a\u0648\u0646";
+constexpr std::string_view TitleCaption = texts::ColumnFaceTitle;
 constexpr std::string_view WeldAllRoundCaption =
     "\u062a\u0627 \u062d\u062f \u0645\u0645\u06a9\u0646 \u062c\u0648\u0634 \u0634\u0648\u062f";
 

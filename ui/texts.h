@@ -57,4 +57,20 @@ inline constexpr std::string_view CrossingWeldSize =
 // "plate width"
 inline constexpr std::string_view PlateWidth = "\u0639\u0631\u0636 \u0648\u0631\u0642";
 
+// The names of the three connections, the titles of their calculator windows.
+// "design of the bracing's connection plate on the column face"
+inline constexpr std::string_view ColumnFaceTitle =
+    "\u0637\u0631\u0627\u062d\u064a \u0648\u0631\u0642 \u0627\u062a\u0635\u0627\u0644 "
+    "\u0628\u0627\u062f\u0628\u0646\u062f \u0631\u0648\u064a \u0635\u0641\u062d\u0647 "
+    "\u0633\u062a\u0648\u0646";
+// "design of the bracing's connection plate to the beam and the column"
+inline constexpr std::string_view BeamColumnTitle =
+    "\u0637\u0631\u0627\u062d\u064a \u0648\u0631\u0642 \u0627\u062a\u0635\u0627\u0644 "
+    "\u0628\u0627\u062f\u0628\u0646\u062f \u0628\u0647 \u062a\u064a\u0631 \u0648 "
+    "\u0633\u062a\u0648\u0646";
+// "design of the bracing's middle connection plate"
+inline constexpr std::string_view MiddleTitle =
+    "\u0637\u0631\u0627\u062d\u064a \u0648\u0631\u0642 \u0627\u062a\u0635\u0627\u0644 "
+    "\u0645\u064a\u0627\u0646\u064a \u0628\u0627\u062f\u0628\u0646\u062f";
+
 } // namespace gusset::texts

@@ -17,6 +17,4 @@ packages=("$scratch"/*.deb)
 
 options=(--fail-on error,warning --display-info)
 [ "$(id -u)" = 0 ] && options+=(--allow-root)
-# The program has no manual page yet. Remove this line once one is installed.
-options+=(--suppress-tags no-manual-page)
 lintian "${options[@]}" "${packages[@]}"

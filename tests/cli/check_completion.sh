@@ -1,0 +1,38 @@
+#!/bin/bash
+# SPDX-License-Identifier: MIT
+# Sources the bash completion and completes a few command lines of the program.
+#   check_completion.sh COMPLETION PROGRAM
+set -u
+completion=$1 program=$2
+# shellcheck source=/dev/null
+source "$completion" || exit 1
+[ "$(complete -p gusset)" = "complete -F _gusset gusset" ] || { echo "FAIL: not registered"; exit 1; }
+
+status=0
+# expect "WORDS..." "CANDIDATES": completes the last word of WORDS.
+expect() {
+    local line=$1 wanted=$2
+    read -ra COMP_WORDS <<<"$program $line"
+    [[ $line == *' ' || -z $line ]] && COMP_WORDS+=("")
+    COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+    COMPREPLY=()
+    _gusset
+    if [ "${COMPREPLY[*]}" != "$wanted" ]; then
+        echo "FAIL: 'gusset $line' gave '${COMPREPLY[*]}', not '$wanted'"
+        status=1
+    fi
+}
+expect "" "size table"
+expect "t" "table"
+expect "--" "--help --version"
+expect "size " "column-face beam-column middle"
+expect "table --csv m" "middle"
+expect "table middle --" "--help --csv --json"
+expect "size column-face 2L1" "2L100x100x10 2L120x120x12 2L150x150x15"
+expect "size --json beam-column 2unp10" "2UNP100"
+expect "size -- middle 2l6" "2L60X60X6"
+expect "size middle 2UNP100 " ""
+expect "table middle " ""
+expect "frobnicate " ""
+[ $status = 0 ] && echo "PASS: subcommands, options, kinds and sections complete"
+exit $status

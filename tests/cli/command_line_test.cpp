@@ -1,0 +1,645 @@
+// SPDX-License-Identifier: MIT
+// The program's command line, run as a child process with no display in its environment, its
+// results checked against the sizing rules themselves; and the check for a display.
+#include "display_check.h"
+#include "sizing.h"
+#include "texts.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+using namespace gusset;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Output {
+    QProcess::ExitStatus exit = QProcess::CrashExit;
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// The environment of every run: no display of any kind, and English system messages.
+QProcessEnvironment noDisplay(const QStringList& settings = {}) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    for (const QString& setting : settings)
+        environment.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+    return environment;
+}
+
+Output run(const QStringList& arguments, const QStringList& settings = {},
+           const QString& outputFile = {}) {
+    QProcess process;
+    process.setProcessEnvironment(noDisplay(settings));
+    if (!outputFile.isEmpty())
+        process.setStandardOutputFile(outputFile);
+    process.start(QStringLiteral(GUSSET_PROGRAM), arguments);
+    process.waitForFinished(120'000);
+    return {process.exitStatus(), process.exitCode(), process.readAllStandardOutput(),
+            process.readAllStandardError()};
+}
+
+QString utf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// One result field as the window shows it: the record's value it takes, and its unit.
+struct Expected {
+    QString field;
+    QString quantity;
+    float value;
+    QString unit;
+    QString text;
+};
+
+std::vector<Expected> expected(const QString& kind, BracingSection section, AngleBand band) {
+    struct Row {
+        const char* field;
+        const char* quantity;
+        float value;
+        std::string_view unit;
+    };
+    std::vector<Row> rows;
+    if (kind == u"column-face"_s) {
+        const ColumnFaceGusset g(section, band);
+        rows = {{"Text2", "columnWeldLength", g.columnWeldLength, LengthUnit},
+                {"Text3", "plateWeldSize", g.plateWeldSize, ThicknessUnit},
+                {"Text5", "plateWeldSize", g.plateWeldSize, ThicknessUnit},
+                {"Text7", "memberWeldLength", g.memberWeldLength, LengthUnit},
+                {"Text4", "memberWeldSize", g.memberWeldSize, ThicknessUnit},
+                {"Text8", "plateThickness", g.plateThickness, ThicknessUnit}};
+    } else if (kind == u"beam-column"_s) {
+        const BeamColumnGusset g(section, band);
+        rows = {{"Text2", "columnWeldLength", g.columnWeldLength, LengthUnit},
+                {"Text3", "plateWeldSize", g.plateWeldSize, ThicknessUnit},
+                {"Text5", "plateWeldSize", g.plateWeldSize, ThicknessUnit},
+                {"Text7", "memberWeldLength", g.memberWeldLength, LengthUnit},
+                {"Text4", "memberWeldSize", g.memberWeldSize, ThicknessUnit},
+                {"Text8", "plateThickness", g.plateThickness, ThicknessUnit},
+                {"Text6", "beamWeldLength", g.beamWeldLength, LengthUnit},
+                // The clearance to the bending line is two plate thicknesses.
+                {"Text9", "plateThickness", 2 * g.plateThickness, ThicknessUnit}};
+    } else {
+        const MiddleGusset g(section);
+        rows = {{"Text7", "overlapLength", g.overlapLength, LengthUnit},
+                {"Text9", "overlapLength", g.overlapLength, LengthUnit},
+                {"Text5", "crossingWeldSize", g.crossingWeldSize, ThicknessUnit},
+                {"Text4", "memberWeldSize", g.memberWeldSize, ThicknessUnit},
+                {"Text8", "plateThickness", g.plateThickness, ThicknessUnit},
+                {"Text6", "plateWidth", g.plateWidth, LengthUnit}};
+    }
+    std::vector<Expected> results;
+    for (const Row& row : rows) {
+        const bool plate = std::string_view(row.field) == "Text8";
+        results.push_back(
+            {QString::fromLatin1(row.field), QString::fromLatin1(row.quantity), row.value,
+             utf8(row.unit),
+             utf8(plate ? formatPlateThickness(row.value) : formatResult(row.value, row.unit))});
+    }
+    return results;
+}
+
+// Each band with an angle on its upper bound, which belongs to it, or just beyond the last.
+struct BandCase {
+    AngleBand band;
+    const char* name;
+    const char* angle;
+};
+constexpr std::array<BandCase, 8> BandCases{{{AngleBand::UpTo30, "UpTo30", "30"},
+                                             {AngleBand::UpTo35, "UpTo35", "35"},
+                                             {AngleBand::UpTo40, "UpTo40", "40"},
+                                             {AngleBand::UpTo45, "UpTo45", "45"},
+                                             {AngleBand::UpTo50, "UpTo50", "50"},
+                                             {AngleBand::UpTo55, "UpTo55", "55"},
+                                             {AngleBand::UpTo60, "UpTo60", "60"},
+                                             {AngleBand::Above60, "Above60", "60.001"}}};
+
+const QStringList Kinds = {QStringLiteral("column-face"), QStringLiteral("beam-column"),
+                           QStringLiteral("middle")};
+
+// The list text without its blanks, as the command line names a section.
+QString sectionText(BracingSection section) {
+    return utf8(BracingSectionList[std::size_t(section)]).remove(u' ');
+}
+
+// Compares a JSON array of results with what the sizing rules give; empty when they agree.
+QString resultsDiffer(const QJsonArray& results, const std::vector<Expected>& wanted) {
+    if (std::size_t(results.size()) != wanted.size())
+        return QStringLiteral("%1 results").arg(results.size());
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        const QJsonObject result = results[qsizetype(i)].toObject();
+        const Expected& e = wanted[i];
+        if (result.value(u"field"_s).toString() != e.field ||
+            result.value(u"quantity"_s).toString() != e.quantity ||
+            float(result.value(u"value"_s).toDouble()) != e.value ||
+            result.value(u"unit"_s).toString() != e.unit ||
+            result.value(u"text"_s).toString() != e.text)
+            return QStringLiteral("result %1: %2")
+                .arg(i)
+                .arg(QString::fromUtf8(QJsonDocument(result).toJson(QJsonDocument::Compact)));
+    }
+    return {};
+}
+
+// A Unix socket at `path`, listening or only bound, as a compositor that has died leaves it.
+int unixSocket(const QString& path, bool listening) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = path.toLocal8Bit();
+    std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()) + 1);
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        (listening && ::listen(fd, 4) != 0)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+} // namespace
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void helpAndVersion_data();
+    void helpAndVersion();
+    void sizeText();
+    void sizeJsonAgreesWithSizing();
+    void sizeJsonReadsAngles_data();
+    void sizeJsonReadsAngles();
+    void tables_data();
+    void tables();
+    void usageErrors_data();
+    void usageErrors();
+    void valueErrors_data();
+    void valueErrors();
+    void displayProblem_data();
+    void displayProblem();
+};
+
+void CommandLineTest::helpAndVersion_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("begins");
+    const QString version = QStringLiteral("gusset " GUSSET_VERSION "\n");
+    QTest::newRow("--version") << QStringList{"--version"} << version;
+    QTest::newRow("-v") << QStringList{"-v"} << version;
+    QTest::newRow("--help") << QStringList{"--help"} << QStringLiteral("Usage: gusset\n");
+    QTest::newRow("-h") << QStringList{"-h"} << QStringLiteral("Usage: gusset\n");
+    QTest::newRow("size --help") << QStringList{"size", "--help"}
+                                 << QStringLiteral("Usage: gusset size [--json] KIND SECTION");
+    QTest::newRow("--help table") << QStringList{"--help", "table"}
+                                  << QStringLiteral("Usage: gusset table [--csv | --json]");
+}
+
+void CommandLineTest::helpAndVersion() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, begins);
+    const Output output = run(arguments);
+    QCOMPARE(output.exit, QProcess::NormalExit);
+    QCOMPARE(output.status, 0);
+    QCOMPARE(output.err, QByteArray());
+    const QString text = QString::fromUtf8(output.out);
+    QVERIFY2(text.startsWith(begins), qPrintable(text));
+    if (arguments.contains(u"-v"_s) || arguments.contains(u"--version"_s)) {
+        QCOMPARE(text, begins);
+        return;
+    }
+    // Every help names the kinds beside the windows' titles, and every section.
+    const std::array<std::pair<const char*, std::string_view>, 3> kinds = {
+        {{"column-face", texts::ColumnFaceTitle},
+         {"beam-column", texts::BeamColumnTitle},
+         {"middle", texts::MiddleTitle}}};
+    for (const auto& [kind, title] : kinds) {
+        const QRegularExpression line(
+            QStringLiteral("^  %1  .*%2$")
+                .arg(QString::fromLatin1(kind), QRegularExpression::escape(utf8(title))),
+            QRegularExpression::MultilineOption);
+        QVERIFY2(line.match(text).hasMatch(), kind);
+    }
+    for (BracingSection section = 0; section < BracingSection(BracingSectionList.size()); ++section)
+        QVERIFY2(text.contains(sectionText(section)), qPrintable(sectionText(section)));
+}
+
+// The worked example of the column-face window: 2UNP100 at the preset 30 degrees.
+void CommandLineTest::sizeText() {
+    const Output output = run({"size", "column-face", "2unp100"});
+    QCOMPARE(output.status, 0);
+    QCOMPARE(output.err, QByteArray());
+    const QStringList lines = QString::fromUtf8(output.out).split(u'\n');
+    const std::array<std::array<std::string_view, 3>, 6> wanted = {{
+        {texts::ColumnWeldLength, "column weld length", "35cm"},
+        {texts::ColumnWeldSize, "column weld size", "10mm"},
+        {texts::BaseWeldSize, "base plate weld size", "10mm"},
+        {texts::MemberWeldLength, "member weld length", "32cm"},
+        {texts::MemberWeldSize, "member weld size", "5mm"},
+        {texts::PlateThickness, "plate thickness",
+         "14mm \u0636\u062e\u0627\u0645\u062a "
+         "\u0648\u0631\u0642"},
+    }};
+    QCOMPARE(lines.size(), qsizetype(wanted.size() + 1));
+    QCOMPARE(lines.back(), QString());
+    qsizetype englishColumn = -1;
+    qsizetype textColumn = -1;
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        const QString& line = lines[qsizetype(i)];
+        const QString english = utf8(wanted[i][1]);
+        const QString text = utf8(wanted[i][2]);
+        QVERIFY2(line.startsWith(utf8(wanted[i][0]) + u"  "_s), qPrintable(line));
+        QVERIFY2(line.endsWith(u"  "_s + text), qPrintable(line));
+        // The English names and the texts each start in one column.
+        const qsizetype at = line.indexOf(u"  "_s + english + u"  "_s);
+        QVERIFY2(at > 0, qPrintable(line));
+        if (englishColumn < 0) {
+            englishColumn = at;
+            textColumn = line.size() - text.size();
+        }
+        QCOMPARE(at, englishColumn);
+        QCOMPARE(line.size() - text.size(), textColumn);
+    }
+}
+
+// Every kind, section and band, each section named once as listed and once in lower case.
+void CommandLineTest::sizeJsonAgreesWithSizing() {
+    for (const QString& kind : Kinds) {
+        const bool angled = kind != u"middle"_s;
+        for (BracingSection section = 0; section < BracingSection(BracingSectionList.size());
+             ++section) {
+            for (const BandCase& band : BandCases) {
+                const QString name =
+                    section % 2 ? sectionText(section).toLower() : sectionText(section);
+                QStringList arguments = {"size", "--json", kind, name};
+                if (angled)
+                    arguments << QString::fromLatin1(band.angle);
+                const Output output = run(arguments);
+                const QString what = arguments.join(u' ');
+                QVERIFY2(output.status == 0 && output.err.isEmpty(),
+                         qPrintable(what + u": "_s + QString::fromUtf8(output.err)));
+                QJsonParseError error;
+                const QJsonObject object = QJsonDocument::fromJson(output.out, &error).object();
+                QVERIFY2(error.error == QJsonParseError::NoError,
+                         qPrintable(what + u": "_s + error.errorString()));
+                QCOMPARE(object.keys(),
+                         (QStringList{"angle", "band", "kind", "results", "section"}));
+                QCOMPARE(object.value(u"kind"_s).toString(), kind);
+                QCOMPARE(object.value(u"section"_s).toString(), sectionText(section));
+                if (angled) {
+                    QCOMPARE(float(object.value(u"angle"_s).toDouble()),
+                             std::strtof(band.angle, nullptr));
+                    QCOMPARE(object.value(u"band"_s).toString(), QString::fromLatin1(band.name));
+                } else {
+                    QVERIFY(object.value(u"angle"_s).isNull());
+                    QVERIFY(object.value(u"band"_s).isNull());
+                }
+                const AngleBand sized = angled ? band.band : AngleBand::UpTo30;
+                const QString differs = resultsDiffer(object.value(u"results"_s).toArray(),
+                                                      expected(kind, section, sized));
+                QVERIFY2(differs.isEmpty(), qPrintable(what + u": "_s + differs));
+                if (!angled)
+                    break;
+            }
+        }
+    }
+}
+
+void CommandLineTest::sizeJsonReadsAngles_data() {
+    QTest::addColumn<QStringList>("angle");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("band");
+    QTest::newRow("left out") << QStringList{} << "30"
+                              << "UpTo30";
+    QTest::newRow("shortest float") << QStringList{"30.1"} << "30.1"
+                                    << "UpTo35";
+    QTest::newRow("persian digits") << QStringList{"\u06f4\u06f5"} << "45"
+                                    << "UpTo45";
+    QTest::newRow("arabic separator") << QStringList{"\u06f3\u06f0\u066b\u06f5"} << "30.5"
+                                      << "UpTo35";
+    QTest::newRow("blanks around") << QStringList{" 50 "} << "50"
+                                   << "UpTo50";
+    QTest::newRow("negative after --") << QStringList{"--", "-5"} << "-5"
+                                       << "UpTo30";
+    QTest::newRow("negative zero") << QStringList{"--", "-0"} << "-0"
+                                   << "UpTo30";
+    QTest::newRow("tiny") << QStringList{"0." + QString(44, u'0') + "1"} << "1e-45"
+                          << "UpTo30";
+    QTest::newRow("just above a bound") << QStringList{"45.000004"} << "45.000004"
+                                        << "UpTo50";
+    QTest::newRow("huge") << QStringList{"34" + QString(37, u'0')} << "3.4e+38"
+                          << "Above60";
+}
+
+// The angle as read, written in the shortest form that reads back as the same float.
+void CommandLineTest::sizeJsonReadsAngles() {
+    QFETCH(QStringList, angle);
+    QFETCH(QString, written);
+    QFETCH(QString, band);
+    const Output output = run(QStringList{"size", "beam-column", "2L80x80x8", "--json"} + angle);
+    QCOMPARE(output.status, 0);
+    const QString text = QString::fromUtf8(output.out);
+    QVERIFY2(text.contains(u"\n  \"angle\": "_s + written + u",\n"_s), qPrintable(text));
+    const QJsonObject object = QJsonDocument::fromJson(output.out).object();
+    QCOMPARE(object.value(u"band"_s).toString(), band);
+    QCOMPARE(float(object.value(u"angle"_s).toDouble()), std::strtof(qPrintable(written), nullptr));
+}
+
+void CommandLineTest::tables_data() {
+    QTest::addColumn<QString>("kind");
+    for (const QString& kind : Kinds)
+        QTest::newRow(qPrintable(kind)) << kind;
+}
+
+// Each form of the table holds every row, and its values are the sizing rules'.
+void CommandLineTest::tables() {
+    QFETCH(QString, kind);
+    const bool angled = kind != u"middle"_s;
+    const qsizetype keys = angled ? 2 : 1;
+    struct Key {
+        BracingSection section;
+        const BandCase* band;
+    };
+    std::vector<Key> rows;
+    for (BracingSection section = 0; section < BracingSection(BracingSectionList.size());
+         ++section) {
+        for (const BandCase& band : BandCases) {
+            rows.push_back({section, angled ? &band : nullptr});
+            if (!angled)
+                break;
+        }
+    }
+    const auto wanted = [&](const Key& row) {
+        return expected(kind, row.section, row.band ? row.band->band : AngleBand::UpTo30);
+    };
+    const auto keyOf = [&](const Key& row) {
+        QStringList key = {sectionText(row.section)};
+        if (row.band)
+            key << QString::fromLatin1(row.band->name);
+        return key;
+    };
+
+    // CSV: a header with each field's unit, then one row of numbers per section and band.
+    const Output csv = run({"table", kind, "--csv"});
+    QCOMPARE(csv.status, 0);
+    QCOMPARE(csv.err, QByteArray());
+    QVERIFY(!csv.out.contains('"'));
+    QStringList lines = QString::fromUtf8(csv.out).split(u'\n');
+    QCOMPARE(lines.takeLast(), QString());
+    QCOMPARE(lines.size(), qsizetype(rows.size() + 1));
+    const QStringList header = lines.takeFirst().split(u',');
+    QCOMPARE(header.mid(0, keys),
+             angled ? QStringList({"section", "band"}) : QStringList{"section"});
+    const std::vector<Expected> fields = wanted(rows.front());
+    QCOMPARE(header.size(), keys + qsizetype(fields.size()));
+    if (kind == u"column-face"_s)
+        QCOMPARE(header[2], QStringLiteral("column weld length [cm]"));
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        QVERIFY2(header[keys + qsizetype(i)].endsWith(u" ["_s + fields[i].unit + u']'),
+                 qPrintable(header[keys + qsizetype(i)]));
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const QStringList cells = lines[qsizetype(r)].split(u',');
+        QCOMPARE(cells.mid(0, keys), keyOf(rows[r]));
+        const std::vector<Expected> values = wanted(rows[r]);
+        QCOMPARE(cells.size(), keys + qsizetype(values.size()));
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            bool number = false;
+            QCOMPARE(cells[keys + qsizetype(i)].toFloat(&number), values[i].value);
+            QVERIFY(number);
+        }
+    }
+
+    // JSON: one row object per section and band, results as size gives them.
+    const Output json = run({"table", "--json", kind});
+    QCOMPARE(json.status, 0);
+    QJsonParseError error;
+    const QJsonObject object = QJsonDocument::fromJson(json.out, &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(object.value(u"kind"_s).toString(), kind);
+    const QJsonArray jsonRows = object.value(u"rows"_s).toArray();
+    QCOMPARE(jsonRows.size(), qsizetype(rows.size()));
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const QJsonObject row = jsonRows[qsizetype(r)].toObject();
+        QCOMPARE(row.value(u"section"_s).toString(), sectionText(rows[r].section));
+        if (angled)
+            QCOMPARE(row.value(u"band"_s).toString(), QString::fromLatin1(rows[r].band->name));
+        else
+            QVERIFY(row.value(u"band"_s).isNull());
+        const QString differs = resultsDiffer(row.value(u"results"_s).toArray(), wanted(rows[r]));
+        QVERIFY2(differs.isEmpty(), qPrintable(differs));
+    }
+
+    // Plain text: header lines and a rule over columns of one width, numbers set right.
+    const Output plain = run({"table", kind});
+    QCOMPARE(plain.status, 0);
+    lines = QString::fromUtf8(plain.out).split(u'\n');
+    QCOMPARE(lines.takeLast(), QString());
+    const qsizetype rule = lines.indexOf(QRegularExpression(QStringLiteral("^[- ]+$")));
+    QVERIFY(rule > 0);
+    QVERIFY(lines[rule - 1].startsWith(u"section "_s));
+    QCOMPARE(lines.size() - rule - 1, qsizetype(rows.size()));
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const QString& line = lines[rule + 1 + qsizetype(r)];
+        QCOMPARE(line.size(), lines[rule].size());
+        const QStringList cells = line.split(u' ', Qt::SkipEmptyParts);
+        QCOMPARE(cells.mid(0, keys), keyOf(rows[r]));
+        QStringList values;
+        for (const Expected& value : wanted(rows[r]))
+            values << QString::number(value.value);
+        QCOMPARE(cells.mid(keys), values);
+    }
+}
+
+void CommandLineTest::usageErrors_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("usage");
+    const QString all = QStringLiteral("Usage: gusset\n");
+    const QString size = QStringLiteral("Usage: gusset size [--json] KIND SECTION [ANGLE]\n");
+    const QString table = QStringLiteral("Usage: gusset table [--csv | --json] KIND\n");
+    QTest::newRow("unknown subcommand")
+        << QStringList{"sizes", "middle"} << "unknown subcommand 'sizes'" << all;
+    QTest::newRow("no subcommand") << QStringList{"--"} << "no subcommand given" << all;
+    QTest::newRow("unknown option") << QStringList{"--json"} << "unknown option '--json'" << all;
+    QTest::newRow("unknown short option")
+        << QStringList{"-x", "size"} << "unknown option '-x'" << size;
+    QTest::newRow("option value") << QStringList{"--help=size"} << "unexpected value after '--help'"
+                                  << all;
+    QTest::newRow("option of another subcommand")
+        << QStringList{"size", "--csv", "middle", "2UNP100"} << "unknown option '--csv'" << size;
+    QTest::newRow("negative angle")
+        << QStringList{"size", "column-face", "2UNP100", "-5"}
+        << "unknown option '-5'; put '--' before a negative angle" << size;
+    QTest::newRow("size without kind")
+        << QStringList{"size"} << "size needs a KIND and a SECTION" << size;
+    QTest::newRow("size without section")
+        << QStringList{"size", "middle"} << "size needs a SECTION after the kind" << size;
+    QTest::newRow("unknown kind")
+        << QStringList{"size", "column", "2UNP100"}
+        << "unknown kind 'column'; the kinds are column-face, beam-column or middle" << size;
+    QTest::newRow("angle for middle")
+        << QStringList{"size", "middle", "2UNP100", "30"}
+        << "the middle kind takes no angle, but '30' was given" << size;
+    QTest::newRow("size extra") << QStringList{"size", "column-face", "2UNP100", "30", "40"}
+                                << "unexpected argument '40'" << size;
+    QTest::newRow("table without kind")
+        << QStringList{"table", "--csv"} << "table needs a KIND" << table;
+    QTest::newRow("table extra") << QStringList{"table", "middle", "2UNP100"}
+                                 << "unexpected argument '2UNP100'" << table;
+    QTest::newRow("two formats") << QStringList{"table", "--csv", "--json", "middle"}
+                                 << "--csv and --json exclude each other" << table;
+    QTest::newRow("table unknown kind")
+        << QStringList{"table", "Middle"}
+        << "unknown kind 'Middle'; the kinds are column-face, beam-column or middle" << table;
+}
+
+// A usage error: its reason, the usage and a pointer to the help, on standard error alone.
+void CommandLineTest::usageErrors() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    QFETCH(QString, usage);
+    const Output output = run(arguments);
+    QCOMPARE(output.exit, QProcess::NormalExit);
+    QCOMPARE(output.status, 2);
+    QCOMPARE(output.out, QByteArray());
+    const QString err = QString::fromUtf8(output.err);
+    QVERIFY2(err.startsWith(u"gusset: "_s + message + u'\n' + usage), qPrintable(err));
+    const QString help = usage == u"Usage: gusset\n"_s ? QStringLiteral("gusset")
+                                                       : u"gusset "_s + usage.section(u' ', 2, 2);
+    QVERIFY2(err.endsWith(u"\nTry '"_s + help + u" --help' for more information.\n"_s),
+             qPrintable(err));
+}
+
+void CommandLineTest::valueErrors_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("settings");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("outputFile");
+    const QString noSection =
+        QStringLiteral("is not a bracing section; 'gusset --help' lists them");
+    QTest::newRow("unknown section") << QStringList{"size", "column-face", "2UNP110"}
+                                     << QStringList{} << "'2UNP110' " + noSection << QString();
+    QTest::newRow("empty section")
+        << QStringList{"size", "middle", ""} << QStringList{} << "'' " + noSection << QString();
+    QTest::newRow("angle no number")
+        << QStringList{"size", "beam-column", "2L60x60x6", "30deg"} << QStringList{}
+        << "the angle '30deg' is not a number of degrees" << QString();
+    QTest::newRow("angle comma") << QStringList{"size", "beam-column", "2L60x60x6", "30,5"}
+                                 << QStringList{} << "the angle '30,5' is not a number of degrees"
+                                 << QString();
+    QTest::newRow("angle too large")
+        << QStringList{"size", "column-face", "2UNP100", "1e39"} << QStringList{}
+        << "the angle '1e39' is not a number of degrees" << QString();
+    QTest::newRow("empty angle") << QStringList{"size", "column-face", "2UNP100", ""}
+                                 << QStringList{} << "the angle '' is not a number of degrees"
+                                 << QString();
+    const QString windows = QStringLiteral("cannot open the windows: %1; the subcommands need no "
+                                           "display, see 'gusset --help'");
+    QTest::newRow("windows without display")
+        << QStringList{} << QStringList{}
+        << windows.arg("no display is set (neither DISPLAY nor WAYLAND_DISPLAY)") << QString();
+    QTest::newRow("windows on a silent X display")
+        << QStringList{} << QStringList{"DISPLAY=:4093"}
+        << windows.arg("the X display ':4093' does not answer") << QString();
+    QTest::newRow("output refused") << QStringList{"table", "middle"} << QStringList{}
+                                    << "cannot write the output: No space left on device"
+                                    << "/dev/full";
+}
+
+// A value that cannot be used: one line on standard error, nothing on standard output.
+void CommandLineTest::valueErrors() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, settings);
+    QFETCH(QString, message);
+    QFETCH(QString, outputFile);
+    const Output output = run(arguments, settings, outputFile);
+    QCOMPARE(output.exit, QProcess::NormalExit);
+    QCOMPARE(output.status, 1);
+    QCOMPARE(output.out, QByteArray());
+    QCOMPARE(QString::fromUtf8(output.err), u"gusset: "_s + message + u'\n');
+}
+
+void CommandLineTest::displayProblem_data() {
+    QTest::addColumn<QStringList>("settings"); // NAME=VALUE; "@" stands for the scratch folder
+    QTest::addColumn<QString>("problem");      // empty when a display answers
+    QTest::newRow("nothing set") << QStringList{}
+                                 << "no display is set (neither DISPLAY nor WAYLAND_DISPLAY)";
+    QTest::newRow("empty names") << QStringList{"DISPLAY=", "WAYLAND_DISPLAY="}
+                                 << "no display is set (neither DISPLAY nor WAYLAND_DISPLAY)";
+    QTest::newRow("platform chosen") << QStringList{"QT_QPA_PLATFORM=offscreen"} << "";
+    QTest::newRow("no compositor") << QStringList{"XDG_RUNTIME_DIR=@", "WAYLAND_DISPLAY=wayland-7"}
+                                   << "the Wayland display 'wayland-7' does not answer";
+    QTest::newRow("socket of a compositor that died")
+        << QStringList{"XDG_RUNTIME_DIR=@", "WAYLAND_DISPLAY=dead"}
+        << "the Wayland display 'dead' does not answer";
+    QTest::newRow("no runtime folder") << QStringList{"WAYLAND_DISPLAY=listening"}
+                                       << "the Wayland display 'listening' does not answer";
+    QTest::newRow("compositor") << QStringList{"XDG_RUNTIME_DIR=@", "WAYLAND_DISPLAY=listening"}
+                                << "";
+    QTest::newRow("compositor by path") << QStringList{"WAYLAND_DISPLAY=@/listening"} << "";
+    QTest::newRow("compositor and silent X")
+        << QStringList{"XDG_RUNTIME_DIR=@", "WAYLAND_DISPLAY=listening", "DISPLAY=:4093"} << "";
+    QTest::newRow("neither answers")
+        << QStringList{"XDG_RUNTIME_DIR=@", "WAYLAND_DISPLAY=dead", "DISPLAY=:4093"}
+        << "neither the Wayland display 'dead' nor the X display ':4093' answers";
+}
+
+// The check itself, in this process, against sockets made here.
+void CommandLineTest::displayProblem() {
+    QFETCH(QStringList, settings);
+    QFETCH(QString, problem);
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    const int listening = unixSocket(scratch.filePath(QStringLiteral("listening")), true);
+    const int dead = unixSocket(scratch.filePath(QStringLiteral("dead")), false);
+    QVERIFY(listening >= 0 && dead >= 0);
+
+    const std::array<const char*, 6> names = {"DISPLAY",         "WAYLAND_DISPLAY",
+                                              "WAYLAND_SOCKET",  "XDG_RUNTIME_DIR",
+                                              "QT_QPA_PLATFORM", "XAUTHORITY"};
+    std::vector<std::optional<QByteArray>> saved;
+    for (const char* name : names) {
+        saved.push_back(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name))
+                                                        : std::nullopt);
+        qunsetenv(name);
+    }
+    const auto restore = qScopeGuard([&] {
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (saved[i])
+                qputenv(names[i], *saved[i]);
+            else
+                qunsetenv(names[i]);
+        }
+        ::close(listening);
+        ::close(dead);
+    });
+    for (const QString& setting : settings) {
+        QString value = setting.section(u'=', 1);
+        value.replace(u'@', scratch.path());
+        qputenv(qPrintable(setting.section(u'=', 0, 0)), value.toLocal8Bit());
+    }
+    const DisplayCheck check;
+    const std::optional<std::string>& found = check.problem();
+    QCOMPARE(found ? QString::fromStdString(*found) : QString(), problem);
+}
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "command_line_test.moc"
