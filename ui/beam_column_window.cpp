@@ -21,12 +21,9 @@ void command1Click(Window& window) {
     runCalculator(window, ConnectionKind::BeamColumn);
 }
 
-constexpr std::string_view RunCaption =
-    "\u0637\u0631\u0627\u062d\u064a \u0648\u0631\u0642 \u0627\u062a\u0635\u0627\u0644 "
-    "\u062a\u064a\u0631 \u0648\u0633\u062a\u0648\u0646 ";
+constexpr std::string_view RunCaption = texts::BeamColumnRun;
 constexpr std::string_view TitleCaption = texts::BeamColumnTitle;
-constexpr std::string_view FreeBendingLineCaption =
-    "\u062e\u0637 \u0622\u0632\u0627\u062f \u062e\u0645\u0634";
+constexpr std::string_view FreeBendingLineCaption = texts::FreeBendingLine;
 
 // A ">30" note beside an upper end of the member welds.
 constexpr ControlDescription atLeast30(int index, int left, int top, int tabIndex) {

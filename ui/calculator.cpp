@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "calculator.h"
 
+#include "texts.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -12,10 +14,7 @@ namespace {
 constexpr auto AngleField = u"Text1";
 constexpr auto SectionList = u"List1";
 constexpr auto MessageName = u"angleMessage";
-// "The angle must be a number of degrees."
-constexpr std::string_view AngleMessageText =
-    "\u0632\u0627\u0648\u064a\u0647 \u0628\u0627\u064a\u062f \u0639\u062f\u062f\u064a "
-    "\u0628\u0631 \u062d\u0633\u0628 \u062f\u0631\u062c\u0647 \u0628\u0627\u0634\u062f";
+constexpr std::string_view AngleMessageText = texts::AngleMessage;
 
 QLabel* messageLabel(const Window& window) {
     return window.findChild<QLabel*>(QString::fromUtf16(MessageName), Qt::FindDirectChildrenOnly);

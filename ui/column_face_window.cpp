@@ -24,12 +24,9 @@ void command1Click(Window& window) {
     runCalculator(window, ConnectionKind::ColumnFace);
 }
 
-constexpr std::string_view RunCaption =
-    "\u0637\u0631\u0627\u062d\u064a \u0648\u0631\u0642 \u0627\u062a\u0635\u0627\u0644 "
-    "\u0631\u0648\u064a \u0635\u0641\u062d\u0647 \u0633\u062a\u0648\u0646";
+constexpr std::string_view RunCaption = texts::ColumnFaceRun;
 constexpr std::string_view TitleCaption = texts::ColumnFaceTitle;
-constexpr std::string_view WeldAllRoundCaption =
-    "\u062a\u0627 \u062d\u062f \u0645\u0645\u06a9\u0646 \u062c\u0648\u0634 \u0634\u0648\u062f";
+constexpr std::string_view WeldAllRoundCaption = texts::WeldAsFarAsPossible;
 
 // The fields, the chooser, the button and the labels and pictures beside the drawing.
 // clang-format off

@@ -43,23 +43,11 @@ constexpr FontDescription arialUnicode(float points) {
     return {.face = "@Arial Unicode MS", .points = points, .bold = true};
 }
 
-// "Run the program", the tooltip of every calculator's run button.
-inline constexpr std::string_view RunToolTip =
-    "\u0627\u062c\u0631\u0627\u0621  \u0628\u0631\u0646\u0627\u0645\u0647   ";
-// "Choose the bracing section", over the list and as the list's accessible name.
-inline constexpr std::string_view ListHeadingText =
-    "  \u0627\u0646\u062a\u062e\u0627\u0628 \u067e\u0631\u0648\u0641\u064a\u0644 "
-    "\u0628\u0627\u062f\u0628\u0646\u062f";
+inline constexpr std::string_view RunToolTip = texts::RunToolTip;
+inline constexpr std::string_view ListHeadingText = texts::ListHeading;
 inline constexpr std::string_view SectionListName = ListHeadingText.substr(2);
-// "Angle of the bracing axis with the vertical axis".
-inline constexpr std::string_view AngleFieldName =
-    "\u0632\u0627\u0648\u064a\u0647 \u0645\u062d\u0648\u0631 \u0628\u0627\u062f\u0628\u0646\u062f "
-    "\u0628\u0627 \u0645\u062d\u0648\u0631 \u0642\u0627\u064a\u0645";
-// The prompt beside the angle field: the same words, and the drawing's letter for the angle.
-inline constexpr std::string_view AnglePromptText =
-    " \u0632\u0627\u0648\u064a\u0647  \u0645\u062d\u0648\u0631 "
-    "\u0628\u0627\u062f\u0628\u0646\u062f "
-    "\u0628\u0627 \u0645\u062d\u0648\u0631 \u0642\u0627\u064a\u0645   - a ";
+inline constexpr std::string_view AngleFieldName = texts::AngleField;
+inline constexpr std::string_view AnglePromptText = texts::AnglePrompt;
 
 // How a result field differs from the usual centred text on the panel's grey.
 struct ResultLook {

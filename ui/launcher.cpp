@@ -80,40 +80,14 @@ constexpr ControlDescription bar(int index, int left, std::string_view accessibl
             .tabIndex = tabIndex};
 }
 
-constexpr std::string_view MiddleCaption =
-    "\u0645\u062d\u0627\u0633\u0628\u0647 \u0648\u0631\u0642 "
-    "\u0628\u0627\u062f\u0628\u0646\u062f\u064a \u0645\u064a\u0627\u0646\u064a";
-constexpr std::string_view BeamColumnCaption =
-    "\u0645\u062d\u0627\u0633\u0628\u0647 \u0648\u0631\u0642 "
-    "\u0628\u0627\u062f\u0628\u0646\u062f\u064a \u062f\u0631 \u0645\u062d\u0644 "
-    "\u0627\u062a\u0635\u0627\u0644 \u062a\u064a\u0631 \u0628\u0647 "
-    "\u0633\u062a\u0648\u0646";
-constexpr std::string_view ColumnFaceCaption =
-    "\u0645\u062d\u0627\u0633\u0628\u0647 \u0648\u0631\u0642 "
-    "\u0628\u0627\u062f\u0628\u0646\u062f\u064a \u0631\u0648\u064a "
-    "\u0635\u0641\u062d\u0647 \u0633\u062a\u0648\u0646";
-constexpr std::string_view LeftBarName = "\u0646\u0648\u0627\u0631 \u0632\u0631\u062f \u0686\u067e";
-constexpr std::string_view RightBarName =
-    "\u0646\u0648\u0627\u0631 \u0632\u0631\u062f \u0631\u0627\u0633\u062a";
-constexpr std::string_view ExitCaption =
-    "\u062e\u0631\u0648\u062c \u0627\u0632 \u0628\u0631\u0646\u0627\u0645\u0647";
-constexpr std::string_view TitleCaption =
-    "\u0637\u0631\u0627\u062d\u064a \u0648\u0631\u0642 \u0627\u062a\u0635\u0627\u0644 "
-    "\u0628\u0627\u062f\u0628\u0646\u062f  \u0628\u0631\u0627\u064a "
-    "\u062f\u0648\u0628\u0644 \u0646\u0627\u0648\u062f\u0627\u0646\u064a "
-    "\u064a\u0627 \u062f\u0648\u0628\u0644 \u0646\u0628\u0634\u064a";
-constexpr std::string_view CharityCaption =
-    "\u0627\u064a\u0646 \u0646\u0631\u0645 \u0627\u0641\u0632\u0627\u0631 "
-    "\u0647\u062f\u064a\u0647  \u0627\u064a \u0627\u0633\u062a \u0628\u0647 "
-    "\u0645\u0647\u0646\u062f\u0633\u064a\u0646 \u0639\u0632\u064a\u0632 \u060c "
-    "\u0644\u0637\u0641\u0627 \u062f\u0631 \u0635\u0648\u0631\u062a "
-    "\u0631\u0636\u0627\u064a\u062a \u0627\u0632 \u0646\u0631\u0645 "
-    "\u0627\u0641\u0632\u0627\u0631 \u0647\u0631\u0645\u0628\u0644\u063a\u064a "
-    "\u06a9\u0647 \u062e\u0648\u062f\u062a\u0627\u0646 \u062a\u0645\u0627\u064a\u0644 "
-    "\u062f\u0627\u0631\u064a\u062f \u0628\u0647 \u062f\u0631\u0645\u0627\u0646 "
-    "\u06a9\u0648\u062f\u06a9\u0627\u0646 \u0633\u0631\u0637\u0627\u0646\u064a "
-    "\u06a9\u0634\u0648\u0631\u0645\u0627\u0646 \u06a9\u0645\u06a9 "
-    "\u06a9\u0646\u064a\u062f";
+constexpr std::string_view MiddleCaption = texts::OpenMiddle;
+constexpr std::string_view BeamColumnCaption = texts::OpenBeamColumn;
+constexpr std::string_view ColumnFaceCaption = texts::OpenColumnFace;
+constexpr std::string_view LeftBarName = texts::LeftBar;
+constexpr std::string_view RightBarName = texts::RightBar;
+constexpr std::string_view ExitCaption = texts::Exit;
+constexpr std::string_view TitleCaption = texts::LauncherTitle;
+constexpr std::string_view CharityCaption = texts::Charity;
 
 // clang-format off
 constexpr ControlDescription Controls[] = {

@@ -17,9 +17,7 @@ void command2Click(Window& window) {
     runCalculator(window, ConnectionKind::Middle);
 }
 
-constexpr std::string_view RunCaption =
-    "\u0637\u0631\u0627\u062d\u064a \u0648\u0631\u0642 "
-    "\u0628\u0627\u062f\u0628\u0646\u062f\u064a \u0645\u064a\u0627\u0646\u064a ";
+constexpr std::string_view RunCaption = texts::MiddleRun;
 constexpr std::string_view TitleCaption = texts::MiddleTitle;
 
 // The result fields here are white with black text, on the panel's white.
