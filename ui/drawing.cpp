@@ -387,21 +387,68 @@ const ControlDescription* Drawing::pressableAt(QPoint pos) const {
     return nullptr;
 }
 
+TextBoxText::TextBoxText(const ControlDescription& textBox, const QString& text,
+                         const QFont& windowFont)
+    : textBox_(textBox)
+    , box_(controlRect(textBox))
+    , layout_(text, textBox.font ? makeFont(*textBox.font) : windowFont) {
+    // As a line edit lays out its text: one line of natural width, its direction that of the
+    // text's first strong character, trailing spaces kept.
+    const Qt::LayoutDirection direction = text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    QTextOption option;
+    option.setTextDirection(direction);
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    layout_.setTextOption(option);
+    layout_.setCacheEnabled(true);
+    layout_.beginLayout();
+    const QTextLine line = layout_.createLine();
+    layout_.endLayout();
+    alignment_ = QStyle::visualAlignment(direction, horizontalAlignment(textBox.alignment));
+
+    // The line edit's own arithmetic, in whole pixels: the field's font metrics give the line's
+    // height and place the baseline, the text's own ascent keeps it there whatever script the
+    // text falls back to, and the text is aligned within two pixels of either side.
+    constexpr int HorizontalMargin = 2;
+    const QFontMetrics metrics(layout_.font());
+    const int height = qMax(metrics.boundingRect(text).height(), metrics.height());
+    const QRect lineRect(box_.x() + HorizontalMargin, box_.y() + (box_.height() - height + 1) / 2,
+                         box_.width() - 2 * HorizontalMargin, height);
+    const int widthUsed = qRound(line.naturalTextWidth()) + 1;
+    int scroll = 0;
+    if (widthUsed <= lineRect.width()) {
+        if (alignment_ & Qt::AlignRight)
+            scroll = widthUsed - lineRect.width() + 1;
+        else if (alignment_ & Qt::AlignHCenter)
+            scroll = (widthUsed - lineRect.width()) / 2;
+    } else {
+        // Too long for the box: a field just written has its cursor at the end, in view.
+        const int cursor = qRound(line.cursorToX(int(text.size())));
+        if (cursor >= lineRect.width())
+            scroll = cursor - lineRect.width() + 1;
+    }
+    topLeft_ = lineRect.topLeft() - QPoint(scroll, qRound(line.ascent()) - metrics.ascent());
+}
+
+void TextBoxText::paint(QPainter& painter, const QPalette& scheme) const {
+    painter.save();
+    painter.setClipRect(box_, Qt::IntersectClip);
+    painter.fillRect(box_, resolveColour(backColorOf(textBox_), scheme));
+    painter.setPen(resolveColour(foreColorOf(textBox_), scheme));
+    layout_.draw(&painter, topLeft_);
+    painter.restore();
+}
+
+QPointF TextBoxText::baselineStart() const {
+    return QPointF(topLeft_) + QPointF(0, layout_.lineAt(0).ascent());
+}
+
+qreal TextBoxText::width() const {
+    return layout_.lineAt(0).naturalTextWidth();
+}
+
 void paintTextBox(QPainter& painter, const ControlDescription& textBox, const QString& text,
                   const QPalette& scheme, const QFont& windowFont) {
-    const QRectF rect = twipsToPixelsF(textBox.left, textBox.top, textBox.width, textBox.height);
-    painter.save();
-    painter.setClipRect(rect);
-    painter.fillRect(rect, resolveColour(backColorOf(textBox), scheme));
-    painter.setFont(textBox.font ? makeFont(*textBox.font) : windowFont);
-    painter.setPen(resolveColour(foreColorOf(textBox), scheme));
-    // A line edit keeps two pixels clear at either side of its text.
-    constexpr qreal Margin = 2;
-    QTextOption option(horizontalAlignment(textBox.alignment) | Qt::AlignVCenter);
-    option.setWrapMode(QTextOption::NoWrap);
-    option.setTextDirection(Qt::LeftToRight);
-    painter.drawText(rect.adjusted(Margin, 0, -Margin, 0), text, option);
-    painter.restore();
+    TextBoxText(textBox, text, windowFont).paint(painter, scheme);
 }
 
 } // namespace gusset

@@ -72,8 +72,35 @@ private:
     std::vector<Item> items_; // back to front
 };
 
-// A text box with `text` as the window shows it: its back colour, then its text in its font,
-// colour and alignment; for drawing a result field where no widget stands.
+// A text box's one line of text, laid out and placed as a line edit without a frame places it:
+// two pixels clear at either side, centred on the font's height and on whole pixels, so that a
+// result field drawn where no widget stands is the field the window shows.
+class TextBoxText {
+public:
+    // `windowFont` is what a text box that sets no font of its own shows its text in.
+    TextBoxText(const ControlDescription& textBox, const QString& text, const QFont& windowFont);
+
+    // Its back colour over the box, then its text in its colour, cut off at the box.
+    void paint(QPainter& painter, const QPalette& scheme) const;
+
+    QRect box() const { return box_; }
+    QFont font() const { return layout_.font(); }
+    // Where the text begins on its baseline at its left end, and its width, in client-area pixels.
+    QPointF baselineStart() const;
+    qreal width() const;
+    // Where the text stands in the box: a left-aligned right-to-left text stands at the right.
+    Qt::Alignment alignment() const { return alignment_; }
+
+private:
+    const ControlDescription& textBox_;
+    QRect box_;
+    QTextLayout layout_;
+    Qt::Alignment alignment_;
+    QPoint topLeft_;
+};
+
+// A text box with `text` as the window shows it; for drawing a result field where no widget
+// stands.
 void paintTextBox(QPainter& painter, const ControlDescription& textBox, const QString& text,
                   const QPalette& scheme, const QFont& windowFont);
 
