@@ -14,7 +14,10 @@ PACKAGES = cmake ninja-build g++ make pkgconf \
            clang libclang-rt-14-dev \
            fonts-noto-core fonts-liberation fonts-dejavu-core \
            xvfb xauth xdotool dbus dbus-x11 at-spi2-core python3-pyatspi \
-           desktop-file-utils appstream dpkg-dev file
+           desktop-file-utils appstream dpkg-dev file \
+           libdxflib-dev python3-ezdxf librsvg2-bin
+# libdxflib-dev builds the detail's DXF drawing; python3-ezdxf and librsvg2-bin read the DXF and
+# SVG files back in the tests.
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

@@ -150,6 +150,14 @@ QRect boundsOf(const ControlDescription& c) {
     return twipsToPixelsF(c.left, c.top, c.width, c.height).toAlignedRect();
 }
 
+// A label's text: from the top, aligned, broken at spaces, in a left-to-right paragraph.
+QTextOption labelOption(const ControlDescription& c) {
+    QTextOption option(horizontalAlignment(c.alignment) | Qt::AlignTop);
+    option.setWrapMode(QTextOption::WordWrap);
+    option.setTextDirection(Qt::LeftToRight);
+    return option;
+}
+
 void paintLabel(QPainter& painter, const Drawing::Item& item, const QPalette& scheme) {
     const ControlDescription& c = *item.control;
     const QRectF rect = twipsToPixelsF(c.left, c.top, c.width, c.height);
@@ -158,9 +166,7 @@ void paintLabel(QPainter& painter, const Drawing::Item& item, const QPalette& sc
     if (backStyleOf(c) == 1)
         painter.fillRect(rect, resolveColour(backColorOf(c), scheme));
     if (!item.text.isEmpty()) {
-        QTextOption option(horizontalAlignment(c.alignment) | Qt::AlignTop);
-        option.setWrapMode(QTextOption::WordWrap);
-        option.setTextDirection(Qt::LeftToRight);
+        const QTextOption option = labelOption(c);
         painter.setFont(item.font);
         painter.setPen(resolveColour(foreColorOf(c), scheme));
         item.caption.draw(painter, rect, 0, item.text, &option);
@@ -251,17 +257,9 @@ void TextBlock::draw(QPainter& painter, const QRectF& rect, int flags, const QSt
     if (!layout_)
         return;
 
-    qreal yoff = 0;
-    if (flags & Qt::AlignBottom)
-        yoff = rect.height() - height_;
-    else if (flags & Qt::AlignVCenter)
-        yoff = (rect.height() - height_) / 2;
-    qreal xoff = 0;
-    if (flags & Qt::AlignRight)
-        xoff = rect.width() - width_;
-    else if (flags & Qt::AlignHCenter)
-        xoff = (rect.width() - width_) / 2;
-    const QRectF bounds(rect.x() + xoff, rect.y() + yoff, width_, height_);
+    const qreal yoff = verticalOffset(rect, flags);
+    const QRectF bounds(rect.x() + horizontalOffset(rect, flags, QTextLine()), rect.y() + yoff,
+                        width_, height_);
     const bool clip = !rect.contains(bounds);
     if (clip) {
         painter.save();
@@ -269,16 +267,53 @@ void TextBlock::draw(QPainter& painter, const QRectF& rect, int flags, const QSt
     }
     for (int i = 0; i < layout_->lineCount(); ++i) {
         const QTextLine line = layout_->lineAt(i);
-        const qreal advance = line.horizontalAdvance();
-        qreal x = 0;
-        if (flags & Qt::AlignRight)
-            x = rect.width() - advance;
-        else if (flags & Qt::AlignHCenter)
-            x = (rect.width() - advance) / 2;
-        line.draw(&painter, QPointF(rect.x() + x, rect.y() + yoff));
+        line.draw(&painter,
+                  QPointF(rect.x() + horizontalOffset(rect, flags, line), rect.y() + yoff));
     }
     if (clip)
         painter.restore();
+}
+
+std::vector<TextBlock::Line> TextBlock::lines(const QFont& font, const QRectF& rect, int flags,
+                                              const QString& text, const QTextOption* option) {
+    if (option) {
+        flags |= int(option->alignment());
+        if (option->wrapMode() != QTextOption::NoWrap)
+            flags |= Qt::TextWordWrap;
+    }
+    const Qt::LayoutDirection direction = option ? option->textDirection() : Qt::LeftToRight;
+    flags = int(QStyle::visualAlignment(direction, Qt::Alignment(flags)));
+    layOut(font, rect.size(), flags, direction, text, option);
+    std::vector<Line> result;
+    if (!layout_)
+        return result;
+    const qreal yoff = verticalOffset(rect, flags);
+    for (int i = 0; i < layout_->lineCount(); ++i) {
+        const QTextLine line = layout_->lineAt(i);
+        const QPointF topLeft(rect.x() + horizontalOffset(rect, flags, line) + line.x(),
+                              rect.y() + yoff + line.y());
+        result.push_back({line.textStart(), line.textLength(), topLeft, line.ascent(),
+                          line.horizontalAdvance()});
+    }
+    return result;
+}
+
+qreal TextBlock::verticalOffset(const QRectF& rect, int flags) const {
+    if (flags & Qt::AlignBottom)
+        return rect.height() - height_;
+    if (flags & Qt::AlignVCenter)
+        return (rect.height() - height_) / 2;
+    return 0;
+}
+
+// Of the whole block where `line` is invalid.
+qreal TextBlock::horizontalOffset(const QRectF& rect, int flags, const QTextLine& line) const {
+    const qreal advance = line.isValid() ? line.horizontalAdvance() : width_;
+    if (flags & Qt::AlignRight)
+        return rect.width() - advance;
+    if (flags & Qt::AlignHCenter)
+        return (rect.width() - advance) / 2;
+    return 0;
 }
 
 void TextBlock::layOut(const QFont& font, QSizeF size, int flags, Qt::LayoutDirection direction,
@@ -385,6 +420,14 @@ const ControlDescription* Drawing::pressableAt(QPoint pos) const {
             return it->control;
     }
     return nullptr;
+}
+
+std::vector<TextBlock::Line> labelLines(const ControlDescription& label, const QFont& windowFont) {
+    const QTextOption option = labelOption(label);
+    TextBlock block;
+    return block.lines(label.font ? makeFont(*label.font) : windowFont,
+                       twipsToPixelsF(label.left, label.top, label.width, label.height), 0,
+                       toQString(label.caption), &option);
 }
 
 TextBoxText::TextBoxText(const ControlDescription& textBox, const QString& text,

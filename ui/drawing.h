@@ -31,9 +31,26 @@ public:
     void draw(QPainter& painter, const QRectF& rect, int flags, const QString& text,
               const QTextOption* option = nullptr);
 
+    // One line as draw() puts it: its characters in the text, its top left, the height of its
+    // baseline below that, and the width draw() aligns it by, which leaves out trailing spaces.
+    struct Line {
+        qsizetype start = 0;
+        qsizetype length = 0;
+        QPointF topLeft;
+        qreal ascent = 0;
+        qreal width = 0;
+    };
+    // The lines that draw() draws in `font`, with the option's direction or else left to right.
+    std::vector<Line> lines(const QFont& font, const QRectF& rect, int flags, const QString& text,
+                            const QTextOption* option = nullptr);
+
 private:
     void layOut(const QFont& font, QSizeF size, int flags, Qt::LayoutDirection direction,
                 const QString& text, const QTextOption* option);
+    // Where the block's lines stand in `rect`: the whole block's offset down, and each line's
+    // offset across.
+    qreal verticalOffset(const QRectF& rect, int flags) const;
+    qreal horizontalOffset(const QRectF& rect, int flags, const QTextLine& line) const;
 
     QString text_;
     QFont font_;
@@ -71,6 +88,9 @@ private:
     const WindowDescription& description_;
     std::vector<Item> items_; // back to front
 };
+
+// A label's caption laid out as the drawing draws it, in the label's font or `windowFont`.
+std::vector<TextBlock::Line> labelLines(const ControlDescription& label, const QFont& windowFont);
 
 // A text box's one line of text, laid out and placed as a line edit without a frame places it:
 // two pixels clear at either side, centred on the font's height and on whole pixels, so that a
