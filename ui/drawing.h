@@ -40,7 +40,8 @@ public:
         qreal ascent = 0;
         qreal width = 0;
     };
-    // The lines that draw() draws in `font`, with the option's direction or else left to right.
+    // The lines that draw() lays out and draws itself, in `font`, with the option's direction or
+    // else left to right.
     std::vector<Line> lines(const QFont& font, const QRectF& rect, int flags, const QString& text,
                             const QTextOption* option = nullptr);
 

@@ -24,6 +24,8 @@ namespace gusset {
 // the dimension lines with their end marks and the angle mark; WELD the other red lines and red
 // rectangles (weld hatching, weld symbols, leaders and their marker, cut lines); OUTLINE every
 // other line; TEXT the labels; RESULT the result fields.
+//
+// Empty for a window without a drawing panel.
 QByteArray detailDxf(const WindowDescription& description, const Run& run, const QPalette& scheme);
 
 } // namespace gusset
