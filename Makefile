@@ -14,7 +14,7 @@ FUZZ_SECONDS ?= 60
 RUN_PACKAGES = \
 	cmake ninja-build g++ make pkgconf \
 	qt6-base-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6 libgl-dev libxkbcommon-dev \
-	libxcb1-dev \
+	libxcb1-dev libdxflib-dev \
 	fonts-noto-core fonts-liberation fonts-dejavu-core
 
 # What the tests, the sanitizer and fuzz builds, the benchmarks and the package add.
@@ -23,7 +23,8 @@ TEST_PACKAGES = \
 	clang libclang-rt-14-dev \
 	xvfb xauth xdotool dbus dbus-x11 at-spi2-core python3-pyatspi \
 	desktop-file-utils appstream \
-	dpkg-dev file lintian man-db
+	dpkg-dev file lintian man-db \
+	python3-ezdxf librsvg2-bin
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

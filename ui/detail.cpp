@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSvgGenerator>
 
 namespace gusset {
@@ -60,6 +61,17 @@ QByteArray detailSvg(const WindowDescription& description, const Run& run, const
     QPainter painter(&svg);
     paintDetail(painter, description, run, scheme);
     painter.end();
+    // The generator states the size in millimetres, rounded, which renderers round up to a
+    // pixel more than the panel; in pixels it is exact.
+    const qsizetype head = bytes.indexOf('>', bytes.indexOf("<svg"));
+    if (head > 0) {
+        QString svgElement = QString::fromUtf8(bytes.left(head));
+        svgElement.replace(QRegularExpression(QStringLiteral(R"(\bwidth="[^"]*")")),
+                           QStringLiteral(R"(width="%1")").arg(size.width()));
+        svgElement.replace(QRegularExpression(QStringLiteral(R"(\bheight="[^"]*")")),
+                           QStringLiteral(R"(height="%1")").arg(size.height()));
+        bytes.replace(0, head, svgElement.toUtf8());
+    }
     return bytes;
 }
 

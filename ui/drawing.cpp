@@ -149,6 +149,14 @@ QRect boundsOf(const ControlDescription& c) {
     return twipsToPixelsF(c.left, c.top, c.width, c.height).toAlignedRect();
 }
 
+// A label's text: from the top, aligned, broken at spaces, in a left-to-right paragraph.
+QTextOption labelOption(const ControlDescription& c) {
+    QTextOption option(horizontalAlignment(c.alignment) | Qt::AlignTop);
+    option.setWrapMode(QTextOption::WordWrap);
+    option.setTextDirection(Qt::LeftToRight);
+    return option;
+}
+
 void paintLabel(QPainter& painter, const Drawing::Item& item, const QPalette& scheme) {
     const ControlDescription& c = *item.control;
     const QRectF rect = twipsToPixelsF(c.left, c.top, c.width, c.height);
@@ -157,9 +165,7 @@ void paintLabel(QPainter& painter, const Drawing::Item& item, const QPalette& sc
     if (backStyleOf(c) == 1)
         painter.fillRect(rect, resolveColour(backColorOf(c), scheme));
     if (!item.text.isEmpty()) {
-        QTextOption option(horizontalAlignment(c.alignment) | Qt::AlignTop);
-        option.setWrapMode(QTextOption::WordWrap);
-        option.setTextDirection(Qt::LeftToRight);
+        const QTextOption option = labelOption(c);
         painter.setFont(item.font);
         painter.setPen(resolveColour(foreColorOf(c), scheme));
         item.caption.draw(painter, rect, 0, item.text, &option);
@@ -250,17 +256,9 @@ void TextBlock::draw(QPainter& painter, const QRectF& rect, int flags, const QSt
     if (!layout_)
         return;
 
-    qreal yoff = 0;
-    if (flags & Qt::AlignBottom)
-        yoff = rect.height() - height_;
-    else if (flags & Qt::AlignVCenter)
-        yoff = (rect.height() - height_) / 2;
-    qreal xoff = 0;
-    if (flags & Qt::AlignRight)
-        xoff = rect.width() - width_;
-    else if (flags & Qt::AlignHCenter)
-        xoff = (rect.width() - width_) / 2;
-    const QRectF bounds(rect.x() + xoff, rect.y() + yoff, width_, height_);
+    const qreal yoff = verticalOffset(rect, flags);
+    const QRectF bounds(rect.x() + horizontalOffset(rect, flags, QTextLine()), rect.y() + yoff,
+                        width_, height_);
     const bool clip = !rect.contains(bounds);
     if (clip) {
         painter.save();
@@ -268,16 +266,53 @@ void TextBlock::draw(QPainter& painter, const QRectF& rect, int flags, const QSt
     }
     for (int i = 0; i < layout_->lineCount(); ++i) {
         const QTextLine line = layout_->lineAt(i);
-        const qreal advance = line.horizontalAdvance();
-        qreal x = 0;
-        if (flags & Qt::AlignRight)
-            x = rect.width() - advance;
-        else if (flags & Qt::AlignHCenter)
-            x = (rect.width() - advance) / 2;
-        line.draw(&painter, QPointF(rect.x() + x, rect.y() + yoff));
+        line.draw(&painter,
+                  QPointF(rect.x() + horizontalOffset(rect, flags, line), rect.y() + yoff));
     }
     if (clip)
         painter.restore();
+}
+
+std::vector<TextBlock::Line> TextBlock::lines(const QFont& font, const QRectF& rect, int flags,
+                                              const QString& text, const QTextOption* option) {
+    if (option) {
+        flags |= int(option->alignment());
+        if (option->wrapMode() != QTextOption::NoWrap)
+            flags |= Qt::TextWordWrap;
+    }
+    const Qt::LayoutDirection direction = option ? option->textDirection() : Qt::LeftToRight;
+    flags = int(QStyle::visualAlignment(direction, Qt::Alignment(flags)));
+    layOut(font, rect.size(), flags, direction, text, option);
+    std::vector<Line> result;
+    if (!layout_)
+        return result;
+    const qreal yoff = verticalOffset(rect, flags);
+    for (int i = 0; i < layout_->lineCount(); ++i) {
+        const QTextLine line = layout_->lineAt(i);
+        const QPointF topLeft(rect.x() + horizontalOffset(rect, flags, line) + line.x(),
+                              rect.y() + yoff + line.y());
+        result.push_back({line.textStart(), line.textLength(), topLeft, line.ascent(),
+                          line.horizontalAdvance()});
+    }
+    return result;
+}
+
+qreal TextBlock::verticalOffset(const QRectF& rect, int flags) const {
+    if (flags & Qt::AlignBottom)
+        return rect.height() - height_;
+    if (flags & Qt::AlignVCenter)
+        return (rect.height() - height_) / 2;
+    return 0;
+}
+
+// Of the whole block where `line` is invalid.
+qreal TextBlock::horizontalOffset(const QRectF& rect, int flags, const QTextLine& line) const {
+    const qreal advance = line.isValid() ? line.horizontalAdvance() : width_;
+    if (flags & Qt::AlignRight)
+        return rect.width() - advance;
+    if (flags & Qt::AlignHCenter)
+        return (rect.width() - advance) / 2;
+    return 0;
 }
 
 void TextBlock::layOut(const QFont& font, QSizeF size, int flags, Qt::LayoutDirection direction,
@@ -386,21 +421,76 @@ const ControlDescription* Drawing::pressableAt(QPoint pos) const {
     return nullptr;
 }
 
+std::vector<TextBlock::Line> labelLines(const ControlDescription& label, const QFont& windowFont) {
+    const QTextOption option = labelOption(label);
+    TextBlock block;
+    return block.lines(label.font ? makeFont(*label.font) : windowFont,
+                       twipsToPixelsF(label.left, label.top, label.width, label.height), 0,
+                       toQString(label.caption), &option);
+}
+
+TextBoxText::TextBoxText(const ControlDescription& textBox, const QString& text,
+                         const QFont& windowFont)
+    : textBox_(textBox)
+    , box_(controlRect(textBox))
+    , layout_(text, textBox.font ? makeFont(*textBox.font) : windowFont) {
+    // As a line edit lays out its text: one line of natural width, its direction that of the
+    // text's first strong character, trailing spaces kept.
+    const Qt::LayoutDirection direction = text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    QTextOption option;
+    option.setTextDirection(direction);
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    layout_.setTextOption(option);
+    layout_.setCacheEnabled(true);
+    layout_.beginLayout();
+    const QTextLine line = layout_.createLine();
+    layout_.endLayout();
+    alignment_ = QStyle::visualAlignment(direction, horizontalAlignment(textBox.alignment));
+
+    // The line edit's own arithmetic, in whole pixels: the field's font metrics give the line's
+    // height and place the baseline, the text's own ascent keeps it there whatever script the
+    // text falls back to, and the text is aligned within two pixels of either side.
+    constexpr int HorizontalMargin = 2;
+    const QFontMetrics metrics(layout_.font());
+    const int height = qMax(metrics.boundingRect(text).height(), metrics.height());
+    const QRect lineRect(box_.x() + HorizontalMargin, box_.y() + (box_.height() - height + 1) / 2,
+                         box_.width() - 2 * HorizontalMargin, height);
+    const int widthUsed = qRound(line.naturalTextWidth()) + 1;
+    int scroll = 0;
+    if (widthUsed <= lineRect.width()) {
+        if (alignment_ & Qt::AlignRight)
+            scroll = widthUsed - lineRect.width() + 1;
+        else if (alignment_ & Qt::AlignHCenter)
+            scroll = (widthUsed - lineRect.width()) / 2;
+    } else {
+        // Too long for the box: a field just written has its cursor at the end, in view.
+        const int cursor = qRound(line.cursorToX(int(text.size())));
+        if (cursor >= lineRect.width())
+            scroll = cursor - lineRect.width() + 1;
+    }
+    topLeft_ = lineRect.topLeft() - QPoint(scroll, qRound(line.ascent()) - metrics.ascent());
+}
+
+void TextBoxText::paint(QPainter& painter, const QPalette& scheme) const {
+    painter.save();
+    painter.setClipRect(box_, Qt::IntersectClip);
+    painter.fillRect(box_, resolveColour(backColorOf(textBox_), scheme));
+    painter.setPen(resolveColour(foreColorOf(textBox_), scheme));
+    layout_.draw(&painter, topLeft_);
+    painter.restore();
+}
+
+QPointF TextBoxText::baselineStart() const {
+    return QPointF(topLeft_) + QPointF(0, layout_.lineAt(0).ascent());
+}
+
+qreal TextBoxText::width() const {
+    return layout_.lineAt(0).naturalTextWidth();
+}
+
 void paintTextBox(QPainter& painter, const ControlDescription& textBox, const QString& text,
                   const QPalette& scheme, const QFont& windowFont) {
-    const QRectF rect = twipsToPixelsF(textBox.left, textBox.top, textBox.width, textBox.height);
-    painter.save();
-    painter.setClipRect(rect);
-    painter.fillRect(rect, resolveColour(backColorOf(textBox), scheme));
-    painter.setFont(textBox.font ? makeFont(*textBox.font) : windowFont);
-    painter.setPen(resolveColour(foreColorOf(textBox), scheme));
-    // A line edit keeps two pixels clear at either side of its text.
-    constexpr qreal Margin = 2;
-    QTextOption option(horizontalAlignment(textBox.alignment) | Qt::AlignVCenter);
-    option.setWrapMode(QTextOption::NoWrap);
-    option.setTextDirection(Qt::LeftToRight);
-    painter.drawText(rect.adjusted(Margin, 0, -Margin, 0), text, option);
-    painter.restore();
+    TextBoxText(textBox, text, windowFont).paint(painter, scheme);
 }
 
 } // namespace gusset

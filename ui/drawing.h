@@ -31,9 +31,27 @@ public:
     void draw(QPainter& painter, const QRectF& rect, int flags, const QString& text,
               const QTextOption* option = nullptr);
 
+    // One line as draw() puts it: its characters in the text, its top left, the height of its
+    // baseline below that, and the width draw() aligns it by, which leaves out trailing spaces.
+    struct Line {
+        qsizetype start = 0;
+        qsizetype length = 0;
+        QPointF topLeft;
+        qreal ascent = 0;
+        qreal width = 0;
+    };
+    // The lines that draw() lays out and draws itself, in `font`, with the option's direction or
+    // else left to right.
+    std::vector<Line> lines(const QFont& font, const QRectF& rect, int flags, const QString& text,
+                            const QTextOption* option = nullptr);
+
 private:
     void layOut(const QFont& font, QSizeF size, int flags, Qt::LayoutDirection direction,
                 const QString& text, const QTextOption* option);
+    // Where the block's lines stand in `rect`: the whole block's offset down, and each line's
+    // offset across.
+    qreal verticalOffset(const QRectF& rect, int flags) const;
+    qreal horizontalOffset(const QRectF& rect, int flags, const QTextLine& line) const;
 
     QString text_;
     QFont font_;
@@ -72,8 +90,38 @@ private:
     std::vector<Item> items_; // back to front
 };
 
-// A text box with `text` as the window shows it: its back colour, then its text in its font,
-// colour and alignment; for drawing a result field where no widget stands.
+// A label's caption laid out as the drawing draws it, in the label's font or `windowFont`.
+std::vector<TextBlock::Line> labelLines(const ControlDescription& label, const QFont& windowFont);
+
+// A text box's one line of text, laid out and placed as a line edit without a frame places it:
+// two pixels clear at either side, centred on the font's height and on whole pixels, so that a
+// result field drawn where no widget stands is the field the window shows.
+class TextBoxText {
+public:
+    // `windowFont` is what a text box that sets no font of its own shows its text in.
+    TextBoxText(const ControlDescription& textBox, const QString& text, const QFont& windowFont);
+
+    // Its back colour over the box, then its text in its colour, cut off at the box.
+    void paint(QPainter& painter, const QPalette& scheme) const;
+
+    QRect box() const { return box_; }
+    QFont font() const { return layout_.font(); }
+    // Where the text begins on its baseline at its left end, and its width, in client-area pixels.
+    QPointF baselineStart() const;
+    qreal width() const;
+    // Where the text stands in the box: a left-aligned right-to-left text stands at the right.
+    Qt::Alignment alignment() const { return alignment_; }
+
+private:
+    const ControlDescription& textBox_;
+    QRect box_;
+    QTextLayout layout_;
+    Qt::Alignment alignment_;
+    QPoint topLeft_;
+};
+
+// A text box with `text` as the window shows it; for drawing a result field where no widget
+// stands.
 void paintTextBox(QPainter& painter, const ControlDescription& textBox, const QString& text,
                   const QPalette& scheme, const QFont& windowFont);
 
