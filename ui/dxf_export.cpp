@@ -372,7 +372,9 @@ private:
         writer_.tableEnd();
 
         writer_.tableStyle(3);
-        writeStyle("Standard", "arial.ttf", false);
+        // dxflib's own writer for the standard style: the dimension style refers to its handle,
+        // which dxflib keeps only when it wrote the style itself.
+        dxf_.writeStyle(writer_, DL_StyleData("Standard", 0, 0, 1, 0, 0, 10, "arial.ttf", ""));
         writeStyle(RegularStyle, "arial.ttf", false);
         writeStyle(BoldStyle, "arialbd.ttf", true);
         writer_.tableEnd();
