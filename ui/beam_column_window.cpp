@@ -24,10 +24,6 @@ void runCommand1(Window& window) {
 constexpr std::string_view RunCaption =
     "\u0637\u0631\u0627\u062d\u064a \u0648\u0631\u0642 \u0627\u062a\u0635\u0627\u0644 "
     "\u062a\u064a\u0631 \u0648\u0633\u062a\u0648\u0646 ";
-constexpr std::string_view TitleCaption =
-    "\u0637\u0631\u0627\u062d\u064a \u0648\u0631\u0642 \u0627\u062a\u0635\u0627\u0644 "
-    "\u0628\u0627\u062f\u0628\u0646\u062f \u0628\u0647 \u062a\u064a\u0631 \u0648 "
-    "\u0633\u062a\u0648\u0646";
 constexpr std::string_view FreeBendingLineCaption =
     "\u062e\u0637 \u0622\u0632\u0627\u062f \u062e\u0645\u0634";
 
@@ -63,7 +59,7 @@ constexpr std::array Widgets{
     resultField("Text2", 2400, 5640, 735, 375, texts::ColumnWeldLength, 3,
                 {.alignment = Alignment::Right, .backColor = HighlightTextColour}),
     angleField(7320, 1080, 1),
-    titleLabel(TitleCaption, 2520, 240, 6375, 495, 15.75f, 20),
+    titleLabel(texts::BeamColumnTitle, 2520, 240, 6375, 495, 15.75f, 20),
     logoImage("Image1", 10440, 720),
     webAddressLabel(10080, 2280, 18),
     creditLabel(10200, 2640, 17),

@@ -23,10 +23,6 @@ void runColumnFaceGusset(Window& window) {
 constexpr std::string_view RunCaption =
     "\u0637\u0631\u0627\u062d\u064a \u0648\u0631\u0642 \u0627\u062a\u0635\u0627\u0644 "
     "\u0631\u0648\u064a \u0635\u0641\u062d\u0647 \u0633\u062a\u0648\u0646";
-constexpr std::string_view TitleCaption =
-    "\u0637\u0631\u0627\u062d\u064a \u0648\u0631\u0642 \u0627\u062a\u0635\u0627\u0644 "
-    "\u0628\u0627\u062f\u0628\u0646\u062f \u0631\u0648\u064a \u0635\u0641\u062d\u0647 "
-    "\u0633\u062a\u0648\u0646";
 constexpr std::string_view WeldAllRoundCaption =
     "\u062a\u0627 \u062d\u062f \u0645\u0645\u06a9\u0646 \u062c\u0648\u0634 \u0634\u0648\u062f";
 
@@ -44,7 +40,7 @@ constexpr std::array<ControlDescription, 17> Controls{{
                 {.alignment = Alignment::Right, .backColor = Highlight3DColour}),
     angleField(7200, 1080, 1),
     runButton("command1", RunCaption, 9240, 7200, 2, runColumnFaceGusset),
-    titleLabel(TitleCaption, 3000, 120, 6375, 495, 15.75f, 16),
+    titleLabel(texts::ColumnFaceTitle, 3000, 120, 6375, 495, 15.75f, 16),
     creditLabel(9840, 2640, 15),
     webAddressLabel(9720, 2280, 14),
     logoImage("Image1", 10080, 720),

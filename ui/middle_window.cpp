@@ -20,9 +20,6 @@ void runMiddleGusset(Window& window) {
 constexpr std::string_view RunCaption =
     "\u0637\u0631\u0627\u062d\u064a \u0648\u0631\u0642 "
     "\u0628\u0627\u062f\u0628\u0646\u062f\u064a \u0645\u064a\u0627\u0646\u064a ";
-constexpr std::string_view TitleCaption =
-    "\u0637\u0631\u0627\u062d\u064a \u0648\u0631\u0642 \u0627\u062a\u0635\u0627\u0644 "
-    "\u0645\u064a\u0627\u0646\u064a \u0628\u0627\u062f\u0628\u0646\u062f";
 
 // The result fields here are white with black text, on the panel's white.
 constexpr ResultLook OnWhite{.backColor = White, .foreColor = Black};
@@ -39,7 +36,7 @@ constexpr std::array<ControlDescription, 16> Controls{{
                 {.points = 9.0f, .backColor = White, .foreColor = Black}),
     sectionList(9480, 4320, 5),
     runButton("Command2", RunCaption, 9360, 7560, 9, runMiddleGusset),
-    titleLabel(TitleCaption, 2520, 240, 6375, 495, 15.75f, 12),
+    titleLabel(texts::MiddleTitle, 2520, 240, 6375, 495, 15.75f, 12),
     webAddressLabel(9960, 2520, 11),
     creditLabel(10080, 2880, 10),
     listHeading(9480, 3840, 4),

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The Persian names of the results, each with its English gloss, shared by the windows' fields,
-// the calculation sheet, the copied results and the command line. UTF-8, with ARABIC LETTER YEH
-// and KEHEH as everywhere in the program.
+// The Persian texts shared beyond one window, each with its English gloss: the names of the
+// results (the windows' fields, the calculation sheet, the copied results and the command line),
+// and the windows' titles. UTF-8, with ARABIC LETTER YEH and KEHEH as everywhere in the program.
 #pragma once
 
 #include <string_view>
@@ -56,5 +56,21 @@ inline constexpr std::string_view CrossingWeldSize =
     "\u0633\u0631\u0627\u0633\u0631\u064a \u0628\u0647 \u0648\u0631\u0642";
 // "plate width"
 inline constexpr std::string_view PlateWidth = "\u0639\u0631\u0636 \u0648\u0631\u0642";
+
+// The windows' titles, which also name the connection on the calculation sheet.
+// "design of the bracing connection plate on the column face"
+inline constexpr std::string_view ColumnFaceTitle =
+    "\u0637\u0631\u0627\u062d\u064a \u0648\u0631\u0642 \u0627\u062a\u0635\u0627\u0644 "
+    "\u0628\u0627\u062f\u0628\u0646\u062f \u0631\u0648\u064a \u0635\u0641\u062d\u0647 "
+    "\u0633\u062a\u0648\u0646";
+// "design of the plate connecting the bracing to the beam and column"
+inline constexpr std::string_view BeamColumnTitle =
+    "\u0637\u0631\u0627\u062d\u064a \u0648\u0631\u0642 \u0627\u062a\u0635\u0627\u0644 "
+    "\u0628\u0627\u062f\u0628\u0646\u062f \u0628\u0647 \u062a\u064a\u0631 \u0648 "
+    "\u0633\u062a\u0648\u0646";
+// "design of the middle connection plate of the bracing"
+inline constexpr std::string_view MiddleTitle =
+    "\u0637\u0631\u0627\u062d\u064a \u0648\u0631\u0642 \u0627\u062a\u0635\u0627\u0644 "
+    "\u0645\u064a\u0627\u0646\u064a \u0628\u0627\u062f\u0628\u0646\u062f";
 
 } // namespace gusset::texts
