@@ -14,7 +14,7 @@ PACKAGES = cmake ninja-build g++ make pkgconf \
            clang libclang-rt-14-dev \
            fonts-noto-core fonts-liberation fonts-dejavu-core \
            xvfb xauth xdotool dbus dbus-x11 at-spi2-core python3-pyatspi \
-           desktop-file-utils appstream dpkg-dev file
+           desktop-file-utils appstream dpkg-dev file poppler-utils librsvg2-bin
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

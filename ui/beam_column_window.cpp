@@ -2,6 +2,7 @@
 // The beam-column calculator: a gusset plate in the corner between a column face and a beam's top
 // flange, drawn in elevation with its welds, dimensions and the member's two section sketches.
 #include "calculator.h"
+#include "commands.h"
 #include "form_parts.h"
 #include "forms.h"
 
@@ -15,6 +16,7 @@ namespace {
 
 void load(Window& window) {
     loadAngleField(window);
+    attachCommands(window);
 }
 
 void runCommand1(Window& window) {

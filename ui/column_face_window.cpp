@@ -3,6 +3,7 @@
 // on the base plate, drawn in elevation with the bracing member on it, and the six result fields
 // on that drawing.
 #include "calculator.h"
+#include "commands.h"
 #include "form_parts.h"
 #include "forms.h"
 
@@ -15,6 +16,11 @@
 namespace gusset {
 
 namespace {
+
+void load(Window& window) {
+    loadAngleField(window);
+    attachCommands(window);
+}
 
 void runColumnFaceGusset(Window& window) {
     runCalculator(window, ConnectionKind::ColumnFace);
@@ -242,7 +248,7 @@ const WindowDescription Form_BADBAND{
     .backColor = Black,
     .font = arialUnicode(18.0f),
     .controls = FrontToBack,
-    .load = loadAngleField,
+    .load = load,
 };
 
 } // namespace gusset
