@@ -118,8 +118,8 @@ bool isRed(QColor c) {
     return c.red() > 200 && c.green() < 80 && c.blue() < 80;
 }
 
-const SheetHeading Heading{// "a tower, block B"
-                           QString::fromUtf16(u"\u0628\u0631\u062c \u0628\u0644\u0648\u06a9 B"),
+// A title block: "a tower, block B", a drawing number and an engineer.
+const SheetHeading Heading{QString::fromUtf16(u"\u0628\u0631\u062c \u0628\u0644\u0648\u06a9 B"),
                            QStringLiteral("ST-204"), QStringLiteral("R. Karimi")};
 const QDate Day(2025, 3, 21); // 1 Farvardin 1404
 
