@@ -23,7 +23,7 @@ TEST_PACKAGES = \
 	clang libclang-rt-14-dev \
 	xvfb xauth xdotool dbus dbus-x11 at-spi2-core python3-pyatspi \
 	desktop-file-utils appstream \
-	dpkg-dev file lintian man-db \
+	dpkg-dev file lintian man-db poppler-utils \
 	python3-ezdxf librsvg2-bin
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)

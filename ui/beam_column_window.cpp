@@ -2,6 +2,7 @@
 // The beam-column calculator: a gusset plate in the corner between a column face and a beam's top
 // flange, drawn in elevation with its welds, dimensions and the member's two section sketches.
 #include "calculator.h"
+#include "commands.h"
 #include "form_parts.h"
 #include "forms.h"
 
@@ -15,6 +16,7 @@ namespace {
 
 void formLoad(Window& window) {
     loadAngleField(window);
+    attachCommands(window);
 }
 
 void command1Click(Window& window) {
@@ -57,7 +59,7 @@ constexpr std::array Widgets{
     resultField("Text2", 2400, 5640, 735, 375, texts::ColumnWeldLength, 3,
                 {.alignment = Alignment::Right, .backColor = HighlightTextColour}),
     angleField(7320, 1080, 1),
-    titleLabel(TitleCaption, 2520, 240, 6375, 495, 15.75f, 20),
+    titleLabel(texts::BeamColumnTitle, 2520, 240, 6375, 495, 15.75f, 20),
     logoImage("Image1", 10440, 720),
     webAddressLabel(10080, 2280, 18),
     creditLabel(10200, 2640, 17),

@@ -2,6 +2,7 @@
 #include "calculator.h"
 
 #include "texts.h"
+#include "commands.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -86,14 +87,17 @@ std::optional<Run> runCalculator(Window& window, ConnectionKind kind) {
     if (takesAngle(kind)) {
         // The angle comes first: text that is no number leaves every field as it was.
         const std::optional<float> angle = readAngleField(window);
-        if (!angle)
+        if (!angle) {
+            recordRun(window, std::nullopt);
             return std::nullopt;
+        }
         run = sizeRun(kind, selectedSection(window), *angle,
                       window.textBox(AngleField)->text().toStdString());
     } else {
         run = sizeRun(kind, selectedSection(window));
     }
     writeResults(window, run);
+    recordRun(window, run);
     return run;
 }
 

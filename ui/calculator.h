@@ -26,8 +26,8 @@ BracingSection selectedSection(const Window& window);
 void writeResults(Window& window, const Run& run);
 
 // A press of the run button: reads the angle field where the kind has one, then the section,
-// sizes the connection and writes every result field. A refused angle text changes nothing and
-// gives nullopt.
+// sizes the connection and writes every result field. A refused angle text changes no field and
+// gives nullopt. Either outcome is recorded for the window's export commands.
 std::optional<Run> runCalculator(Window& window, ConnectionKind kind);
 
 } // namespace gusset

@@ -3,6 +3,7 @@
 // on the base plate, drawn in elevation with the bracing member on it, and the six result fields
 // on that drawing.
 #include "calculator.h"
+#include "commands.h"
 #include "form_parts.h"
 #include "forms.h"
 
@@ -18,6 +19,7 @@ namespace {
 
 void formLoad(Window& window) {
     loadAngleField(window);
+    attachCommands(window);
 }
 
 void command1Click(Window& window) {

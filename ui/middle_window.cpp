@@ -2,6 +2,7 @@
 // The middle gusset window: the plate where a continuous brace crosses an interrupted one, drawn
 // in elevation with both members at 45 degrees, and the six result fields on that drawing.
 #include "calculator.h"
+#include "commands.h"
 #include "form_parts.h"
 #include "forms.h"
 
@@ -12,6 +13,11 @@
 namespace gusset {
 
 namespace {
+
+// Nothing to fill: the window only gains its export commands.
+void formLoad(Window& window) {
+    attachCommands(window);
+}
 
 void command2Click(Window& window) {
     runCalculator(window, ConnectionKind::Middle);
@@ -251,6 +257,7 @@ const WindowDescription Form_BADBAND3{
     .backColor = Black,
     .font = arialUnicode(18.0f),
     .controls = FrontToBack,
+    .load = formLoad,
 };
 
 } // namespace gusset

@@ -1,13 +1,22 @@
 // SPDX-License-Identifier: MIT
 // Renders each window to a PNG file: the launcher as it opens, each calculator window after one
-// run with the first section of its list.
+// run with the first section of its list, then with its context menu open on the drawing; and the
+// calculation sheet of the column-face window, as pdftoppm renders its PDF.
 //   gusset_screenshots OUTPUT_FOLDER
 #include "calculator_driver.h"
+#include "commands.h"
+#include "detail.h"
 #include "forms.h"
+#include "sheet.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QMenu>
+#include <QPainter>
+#include <QProcess>
 
 #include <cstdio>
 
@@ -28,6 +37,15 @@ const Screenshot Screenshots[] = {
     {"middle", Form_BADBAND3, true},
 };
 
+// A sample title block: "residential tower, block B", a drawing number, "Ali Karimi".
+const SheetHeading SampleHeading{
+    QString::fromUtf16(u"\u0628\u0631\u062c \u0645\u0633\u06a9\u0648\u0646\u064a "
+                       u"\u0628\u0644\u0648\u06a9 B"),
+    QStringLiteral("ST-204"),
+    QString::fromUtf16(u"\u0639\u0644\u064a \u06a9\u0631\u064a\u0645\u064a")};
+// A fixed day, so that the picture changes only when the sheet does: 1 Farvardin 1404.
+const QDate SampleDate(2025, 3, 21);
+
 // Fills the window as a user would; false where the window lacks the controls for it.
 bool runOnce(Window& window) {
     ListBox* list = window.listBox(u"List1");
@@ -40,6 +58,66 @@ bool runOnce(Window& window) {
         testing::typeInto(angle, QStringLiteral("30"));
     testing::clickEntry(list, 0);
     testing::press(run);
+    return true;
+}
+
+bool save(const QImage& image, const QString& path) {
+    if (image.save(path)) {
+        std::printf("wrote %s\n", qPrintable(QDir::cleanPath(path)));
+        return true;
+    }
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+// A point in the middle part of the drawing where no text box stands.
+QPoint onTheDrawing(const Window& window) {
+    const QRect drawing = detailRect(window.description());
+    for (int y = drawing.center().y(); y < drawing.bottom(); y += 7) {
+        const QPoint at(drawing.center().x(), y);
+        if (const QWidget* under = window.childAt(at); under && under->focusPolicy() == Qt::NoFocus)
+            return at;
+    }
+    return drawing.center();
+}
+
+// The window with its context menu open on its drawing, the menu painted where it stands over
+// the window; a null image where the window has no such menu.
+QImage withContextMenu(Window& window) {
+    const QPoint at = onTheDrawing(window);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, window.mapToGlobal(at));
+    QApplication::sendEvent(window.childAt(at), &request);
+    QMenu* menu = commandMenu(window);
+    if (!menu || !QTest::qWaitForWindowExposed(menu))
+        return {};
+    QImage image = renderWindow(window);
+    QPainter painter(&image);
+    painter.drawPixmap(menu->pos() - window.mapToGlobal(QPoint()), menu->grab());
+    painter.end();
+    menu->hide();
+    return image;
+}
+
+// The sheet's PDF rendered by pdftoppm at 110 dpi, as sheet.png.
+bool renderSheet(Window& window, const QDir& folder) {
+    const Run* run = lastRun(window);
+    if (!run)
+        return false;
+    const QString pdf = folder.filePath(QStringLiteral("sheet.pdf"));
+    QFile file(pdf);
+    if (!file.open(QIODevice::WriteOnly) ||
+        !file.write(
+            sheetPdf({window.description(), *run, window.palette(), SampleHeading, SampleDate})))
+        return false;
+    file.close();
+    const int status = QProcess::execute(QStringLiteral("pdftoppm"),
+                                         {QStringLiteral("-r"), QStringLiteral("110"),
+                                          QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                                          pdf, folder.filePath(QStringLiteral("sheet"))});
+    QFile::remove(pdf);
+    if (status != 0)
+        return false;
+    std::printf("wrote %s\n", qPrintable(QDir::cleanPath(folder.filePath("sheet.png"))));
     return true;
 }
 
@@ -67,11 +145,20 @@ int main(int argc, char* argv[]) {
             delete window;
             continue;
         }
-        const QString path = folder.filePath(QString::fromLatin1(shot.file) + ".png");
-        if (window->grab().toImage().save(path)) {
-            std::printf("wrote %s\n", qPrintable(QDir::cleanPath(path)));
-        } else {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        const QString name = QString::fromLatin1(shot.file);
+        if (!save(window->grab().toImage(), folder.filePath(name + ".png")))
+            status = 1;
+        if (shot.run) {
+            const QImage menu = withContextMenu(*window);
+            if (menu.isNull()) {
+                std::fprintf(stderr, "no context menu on %s\n", shot.file);
+                status = 1;
+            } else if (!save(menu, folder.filePath(name + "_menu.png"))) {
+                status = 1;
+            }
+        }
+        if (&shot.window == &Form_BADBAND && !renderSheet(*window, folder)) {
+            std::fprintf(stderr, "cannot render the calculation sheet\n");
             status = 1;
         }
         delete window;

@@ -1,0 +1,868 @@
+// SPDX-License-Identifier: MIT
+// What leaves the screen: the calculation sheet read back by poppler, the files of Save as and
+// their names, the copied results, and the commands of the calculator windows: greyed until a
+// press, fed by the last press only, reachable by mouse and keyboard, failing without damage.
+#include "calculator.h"
+#include "commands.h"
+#include "detail.h"
+#include "dxf_export.h"
+#include "exports.h"
+#include "forms.h"
+#include "sheet.h"
+#include "texts.h"
+#include "window_test.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QTextTable>
+#include <QtTest>
+
+#include <algorithm>
+#include <csignal>
+#include <functional>
+#include <memory>
+#include <sys/resource.h>
+
+using namespace gusset;
+using namespace gusset::testing;
+
+namespace {
+
+QString str(std::string_view utf8) {
+    return toQString(utf8);
+}
+
+const WindowDescription& descriptionOf(ConnectionKind kind) {
+    switch (kind) {
+    case ConnectionKind::ColumnFace:
+        return Form_BADBAND;
+    case ConnectionKind::BeamColumn:
+        return Form_BADBAND2;
+    case ConnectionKind::Middle:
+        break;
+    }
+    return Form_BADBAND3;
+}
+
+QString runButtonOf(ConnectionKind kind) {
+    return kind == ConnectionKind::Middle ? QStringLiteral("Command2") : QStringLiteral("command1");
+}
+
+// What poppler gives back as the text the program wrote: Arabic presentation forms folded to
+// their letters, direction marks dropped, blanks collapsed, line by line.
+QStringList readableLines(const QByteArray& popplerText) {
+    static const QRegularExpression marks(
+        QStringLiteral("[\u200e\u200f\u202a-\u202e\u2066-\u2069]"));
+    QStringList lines;
+    for (const QString& line : QString::fromUtf8(popplerText).split(u'\n')) {
+        const QString clean =
+            line.normalized(QString::NormalizationForm_KC).remove(marks).simplified();
+        if (!clean.isEmpty())
+            lines << clean;
+    }
+    return lines;
+}
+
+// Runs a tool of the test machine; its standard output, or a null array where it failed.
+QByteArray runTool(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
+        return {};
+    QByteArray out = process.readAllStandardOutput();
+    if (out.isNull())
+        out = "";
+    return out;
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The first line that holds `what`, empty if none.
+QString lineWith(const QStringList& lines, const QString& what) {
+    for (const QString& line : lines) {
+        if (line.contains(what))
+            return line;
+    }
+    return {};
+}
+
+bool isRed(QColor c) {
+    return c.red() > 200 && c.green() < 80 && c.blue() < 80;
+}
+
+// A title block: "a tower, block B", a drawing number and an engineer.
+const SheetHeading Heading{QString::fromUtf16(u"\u0628\u0631\u062c \u0628\u0644\u0648\u06a9 B"),
+                           QStringLiteral("ST-204"), QStringLiteral("R. Karimi")};
+const QDate Day(2025, 3, 21); // 1 Farvardin 1404
+
+// Runs `act` from inside the event loop of the first modal dialog of type T (and of that object
+// name, where one is given) to appear within five seconds. Where none appears, whatever dialog is
+// modal then is rejected, so that the test goes on to fail rather than hang.
+template <class T>
+void whenShown(QObject* context, const QString& name, std::function<void(T&)> act) {
+    auto* timer = new QTimer(context);
+    auto started = std::make_shared<QElapsedTimer>();
+    started->start();
+    QObject::connect(timer, &QTimer::timeout, context, [timer, started, name, act] {
+        auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (dialog && (name.isEmpty() || dialog->objectName() == name)) {
+            timer->stop();
+            timer->deleteLater();
+            act(*dialog);
+        } else if (started->elapsed() > 5000) {
+            timer->stop();
+            timer->deleteLater();
+            if (auto* other = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                other->reject();
+        }
+    });
+    timer->start(10);
+}
+
+// Picks a file dialog's filter with the arrow keys, as a user does.
+void pickFilter(QFileDialog& dialog, ExportFormat format) {
+    auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    QVERIFY(types);
+    types->setFocus(Qt::TabFocusReason);
+    while (types->currentIndex() < int(format))
+        QTest::keyClick(types, Qt::Key_Down);
+    while (types->currentIndex() > int(format))
+        QTest::keyClick(types, Qt::Key_Up);
+    QCOMPARE(dialog.selectedNameFilter(), filterOf(format));
+}
+
+void acceptFileDialog(QFileDialog& dialog) {
+    QTest::keyClick(dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")), Qt::Key_Return);
+}
+
+} // namespace
+
+class ExportsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void sheetHoldsTheRun_data();
+    void sheetHoldsTheRun();
+    void sheetShowsTheDrawing_data();
+    void sheetShowsTheDrawing();
+    void bandRanges();
+    void solarHijriDates_data();
+    void solarHijriDates();
+    void suggestedNames_data();
+    void suggestedNames();
+    void exportTargets_data();
+    void exportTargets();
+    void copiedResults();
+
+    void commandsGreyUntilAGoodPress_data() { calculators(); }
+    void commandsGreyUntilAGoodPress();
+    void exportsComeFromTheLastRun_data() { calculators(); }
+    void exportsComeFromTheLastRun();
+    void saveWritesTheChosenFormat_data();
+    void saveWritesTheChosenFormat();
+    void failedSaveLeavesNoTrace_data();
+    void failedSaveLeavesNoTrace();
+    void contextMenu_data() { calculators(); }
+    void contextMenu();
+    void menuKeyOpensTheMenu_data();
+    void menuKeyOpensTheMenu();
+    void saveAsByKeyboard();
+    void printByKeyboard();
+
+private:
+    static void calculators();
+    void open(ConnectionKind kind);
+    // Types the angle where the window has a field for it, picks the section (none for -1) and
+    // presses the run button.
+    void press(int section, const QString& angle);
+    // A point of the drawing where no widget stands.
+    QPoint onTheDrawing() const;
+    // Presses keys as the user does in the window, once it is active again after any dialog.
+    void keys(Qt::Key key, Qt::KeyboardModifiers modifiers);
+    QString path(const QString& name) const { return folder_.filePath(name); }
+
+    QTemporaryDir folder_;
+    ConnectionKind kind_ = ConnectionKind::ColumnFace;
+    std::unique_ptr<Window> window_;
+};
+
+void ExportsTest::calculators() {
+    QTest::addColumn<int>("kind");
+    for (const ConnectionKind kind : ConnectionKinds)
+        QTest::newRow(kindName(kind).data()) << int(kind);
+}
+
+void ExportsTest::open(ConnectionKind kind) {
+    kind_ = kind;
+    QVERIFY(showLoaded(window_, descriptionOf(kind)));
+}
+
+void ExportsTest::press(int section, const QString& angle) {
+    if (QLineEdit* field = window_->textBox(u"Text1"))
+        typeInto(field, angle);
+    if (section >= 0)
+        clickEntry(window_->listBox(u"List1"), section);
+    testing::press(window_->button(runButtonOf(kind_)));
+}
+
+void ExportsTest::keys(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    // The offscreen platform has no window manager to give the window back its activation.
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QWidget* focus = window_->focusWidget();
+    QTest::keyClick(focus ? focus : window_.get(), key, modifiers);
+}
+
+QPoint ExportsTest::onTheDrawing() const {
+    const QRect drawing = detailRect(window_->description());
+    for (int y = drawing.center().y(); y < drawing.bottom(); y += 7) {
+        const QPoint at(drawing.center().x(), y);
+        if (window_->childAt(at) && !window_->childAt(at)->focusPolicy())
+            return at;
+    }
+    return {};
+}
+
+void ExportsTest::initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    for (const char* tool : {"pdftotext", "pdftoppm", "rsvg-convert", "file"})
+        QVERIFY2(!QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty(), tool);
+    QVERIFY(folder_.isValid());
+}
+
+void ExportsTest::init() {
+    QSettings(QStringLiteral("gusset"), QStringLiteral("gusset")).clear();
+}
+
+void ExportsTest::cleanup() {
+    if (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+    window_.reset();
+}
+
+void ExportsTest::sheetHoldsTheRun_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("section");
+    QTest::addColumn<QString>("angle");
+
+    QTest::newRow("column face, 2UNP160 at 42") << int(ConnectionKind::ColumnFace) << 3 << "42";
+    QTest::newRow("beam column, 2L60X60X6 at 62.5")
+        << int(ConnectionKind::BeamColumn) << 12 << "62.5";
+    // Typed in Persian digits with the Arabic decimal separator: the sheet shows both readings.
+    QTest::newRow("beam column, 2UNP300 at Persian 37.5")
+        << int(ConnectionKind::BeamColumn) << 10 << QString::fromUtf16(u"\u06f3\u06f7\u066b\u06f5");
+    QTest::newRow("middle, 2L150x150x15") << int(ConnectionKind::Middle) << 17 << "";
+    QTest::newRow("middle, nothing selected") << int(ConnectionKind::Middle) << -1 << "";
+}
+
+// Everything the sheet says can be read back from the PDF: the run's input and each result
+// with its value, in a row of its own, the title block and the texts on the drawing.
+void ExportsTest::sheetHoldsTheRun() {
+    QFETCH(int, kind);
+    QFETCH(int, section);
+    QFETCH(QString, angle);
+    const auto k = ConnectionKind(kind);
+    const Run run = sizeRun(k, BracingSection(section),
+                            readAngle(angle.toStdString(), ".").value_or(30), angle.toStdString());
+    const QString pdf = folder_.filePath(QStringLiteral("sheet.pdf"));
+    QVERIFY(writeFile(pdf, sheetPdf({descriptionOf(k), run, QPalette(), Heading, Day})));
+
+    const QStringList all = readableLines(runTool("pdftotext", {pdf, "-"}));
+    QVERIFY(!all.isEmpty());
+    const QString text = all.join(u'\n');
+    QStringList expected{sectionText(run.section),
+                         kindTitle(k),
+                         str(texts::SheetTitle),
+                         Heading.project,
+                         Heading.drawingNumber,
+                         Heading.engineer,
+                         QString::fromUtf16(u"\u06f1\u06f4\u06f0\u06f4"),
+                         QStringLiteral("2025-03-21")};
+    if (takesAngle(k))
+        expected << angle << angleValueText(run.angle) + u'\u00b0' << angleBandRange(run.band);
+    for (const ResultValue& result : run.results)
+        expected << toQString(result.field->name) << resultValueText(result);
+    for (const QString& what : expected)
+        QVERIFY2(text.contains(what), qPrintable(what + "\n--- not in ---\n" + text));
+    // The plate-thickness field on the drawing shows its suffix after the value; poppler may give
+    // the two in either order.
+    const QString suffix = str(PlateThicknessSuffix).trimmed();
+    for (const ResultValue& result : run.results) {
+        if (result.field->withSuffix) {
+            const QString value = resultValueText(result);
+            QVERIFY(all.contains(value + u' ' + suffix) || all.contains(suffix + u' ' + value));
+        }
+    }
+
+    // Right of the drawing each result's name shares its line with its value.
+    const QRectF drawing = sheetDetailArea(descriptionOf(k));
+    const int dpi = 72;
+    const int x = int((drawing.right() + 1) / 25.4 * dpi);
+    const QStringList table = readableLines(
+        runTool("pdftotext", {"-layout", "-r", QString::number(dpi), "-x", QString::number(x), "-y",
+                              "0", "-W", "2000", "-H", "2000", pdf, "-"}));
+    for (const ResultValue& result : run.results) {
+        const QString line = lineWith(table, toQString(result.field->name));
+        QVERIFY2(line.contains(resultValueText(result)),
+                 qPrintable(toQString(result.field->name) + " / " + line));
+    }
+}
+
+void ExportsTest::sheetShowsTheDrawing_data() {
+    QTest::addColumn<int>("kind");
+    for (const ConnectionKind kind : ConnectionKinds)
+        QTest::newRow(kindName(kind).data()) << int(kind);
+}
+
+// The welds and dimensions of the drawing, red on the screen, are red on the page, inside the
+// drawing's area and nowhere else.
+void ExportsTest::sheetShowsTheDrawing() {
+    QFETCH(int, kind);
+    const auto k = ConnectionKind(kind);
+    const Run run = sizeRun(k, 0, 30);
+    const QString pdf = folder_.filePath(QStringLiteral("drawing.pdf"));
+    QVERIFY(writeFile(pdf, sheetPdf({descriptionOf(k), run, QPalette(), Heading, Day})));
+    const int dpi = 100;
+    const QString png = folder_.filePath(QStringLiteral("drawing"));
+    QVERIFY(!runTool("pdftoppm", {"-r", QString::number(dpi), "-png", "-singlefile", pdf, png})
+                 .isNull());
+    const QImage page(png + ".png");
+    QVERIFY(!page.isNull());
+    // A4 landscape.
+    QVERIFY(qAbs(page.width() - 297 / 25.4 * dpi) < 1);
+    QVERIFY(qAbs(page.height() - 210 / 25.4 * dpi) < 1);
+
+    const QRectF mm = sheetDetailArea(descriptionOf(k));
+    const QRect area(QPoint(int(mm.left() / 25.4 * dpi), int(mm.top() / 25.4 * dpi)),
+                     QPoint(int(mm.right() / 25.4 * dpi), int(mm.bottom() / 25.4 * dpi)));
+    QVERIFY(page.rect().contains(area));
+    QVERIFY(area.width() > page.width() / 3);
+    int inside = 0, outside = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            if (isRed(page.pixelColor(x, y)))
+                ++(area.adjusted(-1, -1, 1, 1).contains(x, y) ? inside : outside);
+        }
+    QVERIFY2(inside > 300, qPrintable(QString::number(inside)));
+    QCOMPARE(outside, 0);
+}
+
+// Each band's range holds the angles that fall into it: its upper bound belongs to it, its
+// lower bound to the band below.
+void ExportsTest::bandRanges() {
+    QCOMPARE(angleBandRange(AngleBand::UpTo30), QStringLiteral("a \u2264 30\u00b0"));
+    QCOMPARE(angleBandRange(AngleBand::UpTo45), QStringLiteral("40\u00b0 < a \u2264 45\u00b0"));
+    QCOMPARE(angleBandRange(AngleBand::Above60), QStringLiteral("a > 60\u00b0"));
+    static const QRegularExpression bounds(
+        QStringLiteral("^(?:(\\d+)\u00b0 < )?a (?:\u2264 (\\d+)|> (\\d+))\u00b0$"));
+    for (int b = 0; b <= int(AngleBand::Above60); ++b) {
+        const auto band = AngleBand(b);
+        const QRegularExpressionMatch m = bounds.match(angleBandRange(band));
+        QVERIFY2(m.hasMatch(), qPrintable(angleBandRange(band)));
+        if (!m.captured(1).isEmpty()) {
+            const float lower = m.captured(1).toFloat();
+            QCOMPARE(angleBandOf(lower), AngleBand(b - 1));
+            QCOMPARE(angleBandOf(std::nextafter(lower, 1000.0f)), band);
+        }
+        if (!m.captured(2).isEmpty()) {
+            const float upper = m.captured(2).toFloat();
+            QCOMPARE(angleBandOf(upper), band);
+            QCOMPARE(angleBandOf(std::nextafter(upper, 1000.0f)), AngleBand(b + 1));
+        }
+        if (!m.captured(3).isEmpty())
+            QCOMPARE(angleBandOf(std::nextafter(m.captured(3).toFloat(), 1000.0f)), band);
+    }
+}
+
+void ExportsTest::solarHijriDates_data() {
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("Nowruz 1404") << QDate(2025, 3, 21)
+                                 << QString::fromUtf16(u"\u06f1 \u0641\u0631\u0648\u0631\u062f"
+                                                       u"\u064a\u0646 \u06f1\u06f4\u06f0\u06f4");
+    // The day before: the last day of a leap year's Esfand.
+    QTest::newRow("30 Esfand 1403") << QDate(2025, 3, 20)
+                                    << QString::fromUtf16(u"\u06f3\u06f0 \u0627\u0633\u0641\u0646"
+                                                          u"\u062f \u06f1\u06f4\u06f0\u06f3");
+    QTest::newRow("5 Dey 1403") << QDate(2024, 12, 25)
+                                << QString::fromUtf16(
+                                       u"\u06f5 \u062f\u064a \u06f1\u06f4\u06f0\u06f3");
+}
+
+void ExportsTest::solarHijriDates() {
+    QFETCH(QDate, date);
+    QFETCH(QString, expected);
+    QCOMPARE(solarHijriDate(date), expected);
+}
+
+void ExportsTest::suggestedNames_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("section");
+    QTest::addColumn<QString>("angle");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("column face") << int(ConnectionKind::ColumnFace) << 3 << "42"
+                                 << int(ExportFormat::Pdf) << "column-face-2UNP160-42.pdf";
+    QTest::newRow("the angle as read, not as typed")
+        << int(ConnectionKind::BeamColumn) << 12
+        << QString::fromUtf16(u" \u06f6\u06f2\u066b\u06f5\u06f0 ") << int(ExportFormat::Svg)
+        << "beam-column-2L60X60X6-62.5.svg";
+    QTest::newRow("a fraction that a float cannot hold exactly")
+        << int(ConnectionKind::ColumnFace) << 0 << "42.3" << int(ExportFormat::Png)
+        << "column-face-2UNP100-42.3.png";
+    QTest::newRow("the middle kind has no angle")
+        << int(ConnectionKind::Middle) << 17 << "" << int(ExportFormat::Dxf)
+        << "middle-2L150x150x15.dxf";
+    QTest::newRow("nothing selected") << int(ConnectionKind::ColumnFace) << -1 << "30"
+                                      << int(ExportFormat::Pdf) << "column-face-30.pdf";
+}
+
+void ExportsTest::suggestedNames() {
+    QFETCH(int, kind);
+    QFETCH(int, section);
+    QFETCH(QString, angle);
+    QFETCH(int, format);
+    QFETCH(QString, expected);
+    const QByteArray text = angle.toUtf8();
+    const float read = readAngle(text.toStdString(), ".").value_or(30);
+    const Run run =
+        sizeRun(ConnectionKind(kind), BracingSection(section), read, text.toStdString());
+    QCOMPARE(suggestedFileName(run, ExportFormat(format)), expected);
+}
+
+void ExportsTest::exportTargets_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("format");
+
+    const int pdf = int(ExportFormat::Pdf), svg = int(ExportFormat::Svg);
+    const int png = int(ExportFormat::Png), dxf = int(ExportFormat::Dxf);
+    QTest::newRow("the typed extension wins") << "/d/a.png" << pdf << "/d/a.png" << png;
+    QTest::newRow("in any case") << "/d/a.SVG" << dxf << "/d/a.SVG" << svg;
+    QTest::newRow("no extension takes the filter's") << "/d/a" << dxf << "/d/a.dxf" << dxf;
+    QTest::newRow("an angle's decimals are no extension")
+        << "/d/column-face-2UNP160-42.5" << png << "/d/column-face-2UNP160-42.5.png" << png;
+    QTest::newRow("an unknown extension is kept") << "/d/a.txt" << pdf << "/d/a.txt.pdf" << pdf;
+    QTest::newRow("a trailing dot") << "/d/a." << svg << "/d/a.svg" << svg;
+    QTest::newRow("a dotted folder") << "/d.pdf/a" << png << "/d.pdf/a.png" << png;
+}
+
+void ExportsTest::exportTargets() {
+    QFETCH(QString, typed);
+    QFETCH(int, chosen);
+    QFETCH(QString, path);
+    QFETCH(int, format);
+    const ExportTarget target = exportTarget(typed, ExportFormat(chosen));
+    QCOMPARE(target.path, path);
+    QCOMPARE(int(target.format), format);
+}
+
+// Plain text pastes as a two-column table into a spreadsheet, HTML as a right-to-left table
+// into a word processor; both start with the section and the angle.
+void ExportsTest::copiedResults() {
+    const Run run = sizeRun(ConnectionKind::ColumnFace, 0, 30, "30");
+    const std::unique_ptr<QMimeData> data(resultsMimeData(run));
+    QVERIFY(data->hasText() && data->hasHtml());
+
+    const QStringList lines = data->text().split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.value(0), kindTitle(run.kind));
+    QCOMPARE(lines.value(1), str(texts::SectionLabel) + u'\t' + "2UNP100");
+    QCOMPARE(lines.value(2), str(texts::AngleReadLabel) + u'\t' + "30\u00b0");
+    const QStringList results = lines.mid(4);
+    QCOMPARE(results.size(), qsizetype(run.results.size()));
+    for (std::size_t i = 0; i < run.results.size(); ++i) {
+        const QStringList cells = results[qsizetype(i)].split(u'\t');
+        QCOMPARE(cells, QStringList({toQString(run.results[i].field->name),
+                                     resultValueText(run.results[i])}));
+    }
+    // 2UNP100 at 30 degrees: 35 cm along the column, 14 mm of plate.
+    QCOMPARE(lines.value(4), str(texts::ColumnWeldLength) + u'\t' + "35cm");
+    QCOMPARE(lines.value(4 + 5), str(texts::PlateThickness) + u'\t' + "14mm");
+
+    QVERIFY(data->html().contains(QStringLiteral("dir=\"rtl\"")));
+    QTextDocument document;
+    document.setHtml(data->html());
+    QTextCursor cursor(&document);
+    QTextTable* table = cursor.currentTable();
+    while (!table && cursor.movePosition(QTextCursor::NextBlock))
+        table = cursor.currentTable();
+    QVERIFY(table);
+    QCOMPARE(table->columns(), 2);
+    QCOMPARE(table->rows(), 1 + 2 + 1 + int(run.results.size()));
+    const auto cell = [table](int row, int column) {
+        const QTextTableCell c = table->cellAt(row, column);
+        QTextCursor from = c.firstCursorPosition();
+        from.setPosition(c.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+        return from.selectedText();
+    };
+    QCOMPARE(cell(1, 1), QStringLiteral("2UNP100"));
+    for (int i = 0; i < int(run.results.size()); ++i) {
+        QCOMPARE(cell(4 + i, 0), toQString(run.results[std::size_t(i)].field->name));
+        QCOMPARE(cell(4 + i, 1), resultValueText(run.results[std::size_t(i)]));
+    }
+}
+
+// Before the first press and after a refused one there is nothing to export; a good press
+// brings the commands back with its own run.
+void ExportsTest::commandsGreyUntilAGoodPress() {
+    QFETCH(int, kind);
+    open(ConnectionKind(kind));
+    const QList<QAction*> actions = commandActions(*window_);
+    QCOMPARE(actions.size(), 3);
+    const auto enabled = [&actions] {
+        return std::all_of(actions.begin(), actions.end(),
+                           [](QAction* a) { return a->isEnabled(); });
+    };
+    const auto disabled = [&actions] {
+        return std::none_of(actions.begin(), actions.end(),
+                            [](QAction* a) { return a->isEnabled(); });
+    };
+    QVERIFY(disabled());
+    QVERIFY(!lastRun(*window_));
+
+    press(3, QStringLiteral("42"));
+    QVERIFY(enabled());
+    QCOMPARE(lastRun(*window_)->section, BracingSection(3));
+    if (!takesAngle(kind_))
+        return;
+
+    press(3, QStringLiteral("4 2"));
+    QVERIFY(angleMessage(*window_));
+    QVERIFY(disabled());
+    QVERIFY(!lastRun(*window_));
+    // The key does nothing now.
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    keys(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+
+    press(3, QStringLiteral("50"));
+    QVERIFY(enabled());
+    QCOMPARE(lastRun(*window_)->angleText, std::string("50"));
+    QCOMPARE(lastRun(*window_)->band, AngleBand::UpTo50);
+}
+
+// Whatever is typed over the fields, picked or typed after the press, the exports hold the
+// press's run.
+void ExportsTest::exportsComeFromTheLastRun() {
+    QFETCH(int, kind);
+    open(ConnectionKind(kind));
+    press(3, QStringLiteral("42"));
+    const Run pressed = sizeRun(kind_, 3, 42, "42");
+
+    for (const ResultValue& result : pressed.results)
+        typeInto(window_->textBox(toQString(result.field->field)), QStringLiteral("QQQ"));
+    clickEntry(window_->listBox(u"List1"), 5);
+    if (QLineEdit* angle = window_->textBox(u"Text1"))
+        typeInto(angle, QStringLiteral("55"));
+
+    keys(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), resultsText(pressed));
+
+    QVERIFY(saveRun(*window_, path("detail.svg"), ExportFormat::Svg, {}));
+    const QString svg = QString::fromUtf8(readFile(path("detail.svg")));
+    QVERIFY(!svg.contains(QStringLiteral("QQQ")));
+    for (const ResultValue& result : pressed.results)
+        QVERIFY2(svg.contains(resultValueText(result)), result.text.c_str());
+    // The generator writes Persian a word to a text element.
+    for (const QString& word : str(PlateThicknessSuffix).split(u' ', Qt::SkipEmptyParts))
+        QVERIFY(svg.contains(u'>' + word + u'<'));
+
+    QVERIFY(saveRun(*window_, path("sheet.pdf"), ExportFormat::Pdf, {}));
+    const QString sheet = readableLines(runTool("pdftotext", {path("sheet.pdf"), "-"})).join(u'\n');
+    QVERIFY(sheet.contains(QStringLiteral("2UNP160")));
+    QVERIFY(!sheet.contains(QStringLiteral("2UNP200")));
+    QVERIFY(!sheet.contains(QStringLiteral("QQQ")));
+    QVERIFY(!sheet.contains(QStringLiteral("55")));
+}
+
+void ExportsTest::saveWritesTheChosenFormat_data() {
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("fileSays"); // what file(1) says of it
+    QTest::newRow("PDF") << int(ExportFormat::Pdf) << "PDF document";
+    QTest::newRow("SVG") << int(ExportFormat::Svg) << "SVG Scalable Vector Graphics image";
+    QTest::newRow("PNG") << int(ExportFormat::Png) << "PNG image data, 2084 x 1604";
+    QTest::newRow("DXF") << int(ExportFormat::Dxf) << "";
+}
+
+// Each format writes its own kind of file, as the tools of the desktop read it.
+void ExportsTest::saveWritesTheChosenFormat() {
+    QFETCH(int, format);
+    QFETCH(QString, fileSays);
+    open(ConnectionKind::ColumnFace);
+    press(3, QStringLiteral("42"));
+    const auto f = ExportFormat(format);
+    const QString file = path(QStringLiteral("written.") + extensionOf(f));
+    QVERIFY(saveRun(*window_, file, f, Heading));
+    const QByteArray bytes = readFile(file);
+    const QString says = QString::fromUtf8(runTool("file", {"-b", file}));
+    QVERIFY2(says.startsWith(fileSays), qPrintable(says));
+
+    switch (f) {
+    case ExportFormat::Pdf: {
+        const QString text = readableLines(runTool("pdftotext", {file, "-"})).join(u'\n');
+        QVERIFY(text.contains(Heading.project));
+        break;
+    }
+    case ExportFormat::Svg:
+        QVERIFY(!runTool("rsvg-convert", {"-o", path("svg.png"), file}).isNull());
+        QVERIFY(
+            QString::fromUtf8(runTool("file", {"-b", path("svg.png")})).startsWith("PNG image"));
+        break;
+    case ExportFormat::Png:
+        break;
+    case ExportFormat::Dxf:
+        // What the DXF writer makes of the run, and none of the other formats.
+        QCOMPARE(bytes, detailDxf(Form_BADBAND, *lastRun(*window_), window_->palette()));
+        QVERIFY(!bytes.startsWith("%PDF") && !bytes.startsWith("\x89PNG") &&
+                !bytes.contains("<svg"));
+        break;
+    }
+}
+
+void ExportsTest::failedSaveLeavesNoTrace_data() {
+    QTest::addColumn<bool>("diskFull");
+    QTest::newRow("a folder that cannot be written") << false;
+    QTest::newRow("a full disk") << true;
+}
+
+// A save that fails says which file and why, leaves no partial file behind, and leaves an earlier
+// file of that name as it was.
+void ExportsTest::failedSaveLeavesNoTrace() {
+    QFETCH(bool, diskFull);
+    open(ConnectionKind::ColumnFace);
+    press(3, QStringLiteral("42"));
+    const QDir dir(path(QString::fromLatin1(QTest::currentDataTag())));
+    QVERIFY(dir.mkpath(QStringLiteral(".")));
+    QString file;
+    bool saved = true;
+    if (diskFull) {
+        file = dir.filePath(QStringLiteral("sheet.pdf"));
+        QVERIFY(writeFile(file, "earlier"));
+        // Every write beyond a few bytes fails as on a full disk.
+        rlimit before{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = before;
+        small.rlim_cur = 64;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        saved = saveRun(*window_, file, ExportFormat::Pdf, Heading);
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, oldHandler);
+        QCOMPARE(readFile(file), QByteArray("earlier"));
+        QCOMPARE(dir.entryList(QDir::Files | QDir::Hidden), QStringList{"sheet.pdf"});
+    } else {
+        // A plain file where the folder should be: not even root can write there.
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("plain")), "x"));
+        file = dir.filePath(QStringLiteral("plain/sheet.pdf"));
+        saved = saveRun(*window_, file, ExportFormat::Pdf, Heading);
+        QVERIFY(!QFileInfo::exists(file));
+        QCOMPARE(dir.entryList(QDir::Files | QDir::Hidden), QStringList{"plain"});
+    }
+    QVERIFY(!saved);
+    auto* message = window_->findChild<QMessageBox*>();
+    QVERIFY(message);
+    QVERIFY(QTest::qWaitForWindowExposed(message));
+    QVERIFY2(message->text().contains(QDir::toNativeSeparators(file)), qPrintable(message->text()));
+    // The reason: Persian, then the system's words.
+    const QString reason = str(diskFull ? texts::WriteFailedReason : texts::OpenFailedReason);
+    QVERIFY2(message->text().contains(reason + " ("), qPrintable(message->text()));
+    QVERIFY(!message->text().contains(QStringLiteral("Unknown error")));
+    message->close();
+}
+
+// A right click on the drawing opens the commands; on a text box it opens the text box's own
+// menu, on the list nothing.
+void ExportsTest::contextMenu() {
+    QFETCH(int, kind);
+    open(ConnectionKind(kind));
+    QWindow* handle = window_->windowHandle();
+    const QPoint drawing = onTheDrawing();
+    QVERIFY(!drawing.isNull());
+    const auto rightClick = [handle](QPoint at) {
+        QTest::mouseClick(handle, Qt::RightButton, {}, at);
+        return QApplication::activePopupWidget();
+    };
+
+    QWidget* popup = rightClick(drawing);
+    QVERIFY(popup);
+    QCOMPARE(popup, commandMenu(*window_));
+    for (QAction* action : commandMenu(*window_)->actions())
+        QVERIFY(!action->isEnabled());
+    popup->close();
+
+    press(3, QStringLiteral("42"));
+    popup = rightClick(drawing);
+    QCOMPARE(popup, commandMenu(*window_));
+    const QList<QAction*> actions = commandMenu(*window_)->actions();
+    QCOMPARE(actions, commandActions(*window_));
+    QCOMPARE(actions.size(), 3);
+    const std::string_view names[] = {texts::PrintCommand, texts::SaveAsCommand,
+                                      texts::CopyResultsCommand};
+    const QKeySequence keys[] = {QKeySequence(QKeySequence::Print),
+                                 QKeySequence(QKeySequence::Save),
+                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)};
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(actions[i]->isEnabled());
+        QCOMPARE(actions[i]->text(), str(names[i]));
+        QCOMPARE(actions[i]->shortcut(), keys[i]);
+    }
+    QVERIFY(!commandMenu(*window_)->accessibleName().isEmpty());
+    popup->close();
+
+    QLineEdit* field = window_->textBox(u"Text4");
+    popup = rightClick(field->geometry().center());
+    QVERIFY(popup);
+    QVERIFY(popup != commandMenu(*window_));
+    QVERIFY(!commandMenu(*window_)->isVisible());
+    popup->close();
+
+    ListBox* list = window_->listBox(u"List1");
+    QVERIFY(!rightClick(list->geometry().center()));
+}
+
+void ExportsTest::menuKeyOpensTheMenu_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("menu key") << int(Qt::Key_Menu) << int(Qt::NoModifier);
+    QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+}
+
+// From the keyboard alone: the menu key opens the menu on the focused button, the arrow keys
+// and Enter run a command.
+void ExportsTest::menuKeyOpensTheMenu() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    open(ConnectionKind::Middle);
+    press(0, QString());
+    QAbstractButton* run = window_->button(runButtonOf(kind_));
+    run->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window_->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QMenu* menu = commandMenu(*window_);
+    QVERIFY(menu);
+    QTRY_COMPARE(QApplication::activePopupWidget(), menu);
+    QGuiApplication::clipboard()->clear();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(menu, Qt::Key_Down);
+    QCOMPARE(menu->activeAction(), commandActions(*window_).value(2));
+    QTest::keyClick(menu, Qt::Key_Return);
+    QTRY_VERIFY(!menu->isVisible());
+    QCOMPARE(QGuiApplication::clipboard()->text(), resultsText(*lastRun(*window_)));
+}
+
+// Save as from the keyboard: the dialog starts in the last folder with the suggested name,
+// another filter renames it, Enter writes it; PDF asks for the title block on the way, and
+// cancelling that writes nothing.
+void ExportsTest::saveAsByKeyboard() {
+    QSettings(QStringLiteral("gusset"), QStringLiteral("gusset"))
+        .setValue(QStringLiteral("export/folder"), folder_.path());
+    open(ConnectionKind::ColumnFace);
+    press(3, QStringLiteral("42"));
+    const QString base = path(QStringLiteral("column-face-2UNP160-42"));
+
+    QString suggested, renamed;
+    whenShown<QFileDialog>(this, {}, [&](QFileDialog& dialog) {
+        suggested = dialog.selectedFiles().value(0);
+        pickFilter(dialog, ExportFormat::Png);
+        renamed = dialog.selectedFiles().value(0);
+        acceptFileDialog(dialog);
+    });
+    keys(Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(suggested, base + ".pdf");
+    QCOMPARE(renamed, base + ".png");
+    QVERIFY(QString::fromUtf8(runTool("file", {"-b", base + ".png"})).startsWith("PNG image"));
+
+    // Again: the format used last comes first; back to PDF, and the title block is asked for.
+    whenShown<QFileDialog>(this, {}, [&](QFileDialog& dialog) {
+        suggested = dialog.selectedFiles().value(0);
+        pickFilter(dialog, ExportFormat::Pdf);
+        whenShown<QDialog>(this, QStringLiteral("sheetHeading"), [](QDialog& heading) {
+            QTest::keyClicks(heading.findChild<QLineEdit*>(QStringLiteral("project")), "Depot 7");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        acceptFileDialog(dialog);
+    });
+    keys(Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(suggested, base + ".png");
+    const QString sheet = readableLines(runTool("pdftotext", {base + ".pdf", "-"})).join(u'\n');
+    QVERIFY(sheet.contains(QStringLiteral("Depot 7")));
+    QCOMPARE(rememberedHeading().project, QStringLiteral("Depot 7"));
+
+    // Escape in the title block's dialog cancels the save.
+    QFile::remove(base + ".pdf");
+    bool asked = false;
+    whenShown<QFileDialog>(this, {}, [&](QFileDialog& dialog) {
+        whenShown<QDialog>(this, QStringLiteral("sheetHeading"), [&asked](QDialog&) {
+            asked = true;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        });
+        acceptFileDialog(dialog);
+    });
+    keys(Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(asked);
+    QVERIFY(!QFileInfo::exists(base + ".pdf"));
+}
+
+// Print from the keyboard on a machine without a printer: the title block as last entered, then
+// the print dialog, which prints the sheet to a PDF file named as Save as would name it.
+void ExportsTest::printByKeyboard() {
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        QSKIP("This machine has a printer; printing to a file is tested where there is none.");
+    QSettings(QStringLiteral("gusset"), QStringLiteral("gusset"))
+        .setValue(QStringLiteral("export/folder"), folder_.path());
+    rememberHeading(Heading);
+    open(ConnectionKind::BeamColumn);
+    press(12, QStringLiteral("62.5"));
+
+    QString project;
+    whenShown<QDialog>(this, QStringLiteral("sheetHeading"), [this, &project](QDialog& heading) {
+        project = heading.findChild<QLineEdit*>(QStringLiteral("project"))->text();
+        whenShown<QPrintDialog>(
+            this, {}, [](QPrintDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Return); });
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    keys(Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(project, Heading.project);
+    const QString printed = path(QStringLiteral("beam-column-2L60X60X6-62.5.pdf"));
+    const QString text = readableLines(runTool("pdftotext", {printed, "-"})).join(u'\n');
+    QVERIFY2(text.contains(QStringLiteral("2L60X60X6")), qPrintable(text));
+    for (const ResultValue& result : lastRun(*window_)->results)
+        QVERIFY(text.contains(resultValueText(result)));
+}
+
+QTEST_MAIN(ExportsTest)
+#include "exports_test.moc"

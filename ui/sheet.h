@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: MIT
+// The calculation sheet: one A4 landscape page that files a run, with a title block, the input,
+// the results and the detail, painted onto any paged device (a PDF file, a printer). Also the
+// texts that the sheet and the copied results say about a run.
+#pragma once
+
+#include "results.h"
+#include "window_model.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QPageLayout>
+#include <QPalette>
+#include <QRectF>
+#include <QString>
+
+class QPainter;
+class QPagedPaintDevice;
+
+namespace gusset {
+
+// What the engineer adds to the title block; any of it may be empty.
+struct SheetHeading {
+    QString project;
+    QString drawingNumber;
+    QString engineer;
+};
+
+struct Sheet {
+    const WindowDescription& description; // the calculator window whose detail the sheet shows
+    const Run& run;
+    QPalette scheme; // the colours the detail is painted in
+    SheetHeading heading;
+    QDate date;
+};
+
+// A4 landscape with a 10 mm margin on every side.
+QPageLayout sheetPageLayout();
+
+// Paints the sheet onto the current page of `device`, scaled to fit its paint rectangle and
+// centred in it, whatever its page size, orientation or resolution.
+void paintSheet(QPainter& painter, const QPagedPaintDevice& device, const Sheet& sheet);
+
+// The sheet as a one-page PDF: lines as lines and text as text.
+QByteArray sheetPdf(const Sheet& sheet);
+
+// Where the detail lies on a page of sheetPageLayout(), in millimetres from the page's top left.
+QRectF sheetDetailArea(const WindowDescription& description);
+
+// The connection as its window's title names it.
+QString kindTitle(ConnectionKind kind);
+
+// "2UNP160"; a dash for a run with no section picked.
+QString sectionText(BracingSection section);
+
+// The angle as read, in the fewest digits that read back to the same float: "42", "42.5".
+QString angleValueText(float angle);
+
+// The band as a range of the angle a: "a ≤ 30°", "40° < a ≤ 45°", "a > 60°".
+QString angleBandRange(AngleBand band);
+
+// "۱ فروردين ۱۴۰۴": the day, the month's name and the year of the Solar Hijri calendar in
+// Persian digits.
+QString solarHijriDate(QDate date);
+
+// The value with its unit exactly as its field shows it, without the plate-thickness suffix,
+// which names the quantity: "35cm", "14mm".
+QString resultValueText(const ResultValue& result);
+
+} // namespace gusset
