@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: MIT
 #include "command_line.h"
 
+#include "exports.h"
+#include "forms.h"
 #include "result_formats.h"
 #include "results.h"
 #include "sizing.h"
 #include "texts.h"
 #include "version.h"
 
+#include <QApplication>
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QGuiApplication>
+#include <QDate>
+#include <QSaveFile>
 #include <QStringList>
 
 #include <fcntl.h>
@@ -48,18 +52,34 @@ Failure badValue(std::string message) {
     return {ExitBadValue, std::move(message)};
 }
 
-// The options that choose the form of the output; a subcommand takes at most one of them.
-enum FormatOption : unsigned { CsvOption = 1U << 0, JsonOption = 1U << 1 };
+// The options of the subcommands: those that choose the form of the output (a subcommand takes
+// at most one of them), and those of an export, which take a value.
+enum SubcommandOption : unsigned {
+    CsvOption = 1U << 0,
+    JsonOption = 1U << 1,
+    OutputOption = 1U << 2,
+    FileFormatOption = 1U << 3,
+    ProjectOption = 1U << 4,
+    DrawingOption = 1U << 5,
+    EngineerOption = 1U << 6,
+};
 
 struct OptionSpec {
-    FormatOption flag;
+    SubcommandOption flag;
     std::string_view name;
+    std::string_view value; // the name of its value, empty for a switch
     std::string_view description;
 };
 
-constexpr std::array<OptionSpec, 2> FormatOptions{{
-    {CsvOption, "csv", "print comma-separated values with a header row"},
-    {JsonOption, "json", "print JSON"},
+constexpr std::array<OptionSpec, 7> FormatOptions{{
+    {CsvOption, "csv", "", "print comma-separated values with a header row"},
+    {JsonOption, "json", "", "print JSON"},
+    {OutputOption, "output", "FILE", "write to FILE, '-' for the standard output"},
+    {FileFormatOption, "format", "FORMAT",
+     "pdf, svg, png or dxf, where FILE's extension names none"},
+    {ProjectOption, "project", "TEXT", "the project, in the sheet's title block"},
+    {DrawingOption, "drawing", "TEXT", "the drawing number, in the sheet's title block"},
+    {EngineerOption, "engineer", "TEXT", "the engineer, in the sheet's title block"},
 }};
 
 struct Invocation {
@@ -72,15 +92,16 @@ struct Subcommand {
     std::string_view synopsis;    // after the program's name
     std::string_view summary;     // its line in the program's help
     std::string_view description; // its own help, lines of at most 80 characters
-    unsigned options;             // FormatOption flags
-    bool paints;                  // needs a QGuiApplication, on the offscreen platform
+    unsigned options;             // SubcommandOption flags
+    bool paints;                  // needs a QApplication, on the offscreen platform
     Outcome (*run)(const Invocation&);
 };
 
 Outcome runSize(const Invocation& invocation);
 Outcome runTable(const Invocation& invocation);
+Outcome runExport(const Invocation& invocation);
 
-constexpr std::array<Subcommand, 2> Subcommands{{
+constexpr std::array<Subcommand, 3> Subcommands{{
     {"size", "size [--json] KIND SECTION [ANGLE]",
      "the results of one connection, as its window shows them after a press",
      "Prints the results of one connection, as its window shows them after a press:\n"
@@ -95,6 +116,16 @@ constexpr std::array<Subcommand, 2> Subcommands{{
      "header. With --json, one object: the kind and its rows, each with its section,\n"
      "band (null for the middle kind) and results as 'size --json' gives them.\n",
      CsvOption | JsonOption, false, runTable},
+    {"export",
+     "export KIND SECTION [ANGLE] --output FILE [--format FORMAT] [--project TEXT]\n"
+     "                 [--drawing TEXT] [--engineer TEXT]",
+     "the calculation sheet (PDF) or the detail (SVG, PNG, DXF) of one connection",
+     "Writes what the window's Save as writes after a press: the calculation sheet as\n"
+     "PDF, or the detail (the drawing with the results on it) as SVG, PNG or DXF, as\n"
+     "FILE's extension says; with '-' as FILE, to the standard output in --format.\n"
+     "The project, drawing number and engineer go into the sheet's title block.\n",
+     OutputOption | FileFormatOption | ProjectOption | DrawingOption | EngineerOption, true,
+     runExport},
 }};
 
 const Subcommand* subcommandNamed(std::string_view name) {
@@ -155,10 +186,17 @@ std::string argumentsHelp() {
     help += "\nANGLE, between the member's axis and the vertical, in degrees; " +
             std::string(DefaultAngleText) +
             " when left out.\n"
-            "'.' separates the decimals; Persian and Arabic-Indic digits may be used.\n"
+            "'.' separates the decimals, or '/' between digits; Persian and Arabic-Indic\n"
+            "digits may be used.\n"
             "Put '--' before a negative angle: " +
             std::string(ProgramName) + " size column-face 2UNP100 -- -5\n";
     return help;
+}
+
+// "--output FILE", "--json".
+std::string optionName(const OptionSpec& option) {
+    return "--" + std::string(option.name) +
+           (option.value.empty() ? "" : ' ' + std::string(option.value));
 }
 
 std::string optionRows(const std::vector<std::array<std::string, 2>>& rows) {
@@ -176,7 +214,7 @@ std::string optionsHelp(const Subcommand* subcommand) {
         rows.push_back({"-h, --help", "print this help and exit"});
         for (const OptionSpec& option : FormatOptions) {
             if (subcommand->options & option.flag)
-                rows.push_back({"--" + std::string(option.name), std::string(option.description)});
+                rows.push_back({optionName(option), std::string(option.description)});
         }
         return "Options:\n" + optionRows(rows);
     }
@@ -190,8 +228,7 @@ std::string optionsHelp(const Subcommand* subcommand) {
             if (taker.options & option.flag)
                 takers += (takers.empty() ? "" : ", ") + std::string(taker.name);
         }
-        rows.push_back({"--" + std::string(option.name),
-                        std::string(option.description) + " (" + takers + ')'});
+        rows.push_back({optionName(option), std::string(option.description) + " (" + takers + ')'});
     }
     return help + "\nOptions of the subcommands:\n" + optionRows(rows);
 }
@@ -238,15 +275,24 @@ std::optional<Failure> extraArgument(const std::vector<std::string>& arguments, 
     return usageError("unexpected argument " + quoted(arguments[taken]));
 }
 
-Outcome runSize(const Invocation& invocation) {
-    const std::vector<std::string>& arguments = invocation.arguments;
+// KIND SECTION [ANGLE], as size and export take them.
+struct Connection {
+    ConnectionKind kind;
+    BracingSection section;
+    float angle;
+    std::string angleText;
+};
+
+std::variant<Connection, Failure> connectionOf(const std::vector<std::string>& arguments,
+                                               std::string_view subcommand) {
+    const std::string name(subcommand);
     if (arguments.empty())
-        return usageError("size needs a KIND and a SECTION");
+        return usageError(name + " needs a KIND and a SECTION");
     const std::optional<ConnectionKind> kind = kindNamed(arguments[0]);
     if (!kind)
         return unknownKind(arguments[0]);
     if (arguments.size() < 2)
-        return usageError("size needs a SECTION after the kind");
+        return usageError(name + " needs a SECTION after the kind");
     if (!takesAngle(*kind) && arguments.size() > 2)
         return usageError("the " + std::string(kindName(*kind)) + " kind takes no angle, but " +
                           quoted(arguments[2]) + " was given");
@@ -262,8 +308,15 @@ Outcome runSize(const Invocation& invocation) {
     const std::optional<float> angle = readAngle(angleText, ".");
     if (!angle)
         return badValue("the angle " + quoted(angleText) + " is not a number of degrees");
+    return Connection{*kind, *section, *angle, angleText};
+}
 
-    const Run run = sizeRun(*kind, *section, *angle, angleText);
+Outcome runSize(const Invocation& invocation) {
+    const auto connection = connectionOf(invocation.arguments, "size");
+    if (const auto* failure = std::get_if<Failure>(&connection))
+        return *failure;
+    const auto& [kind, section, angle, angleText] = std::get<Connection>(connection);
+    const Run run = sizeRun(kind, section, angle, angleText);
     return invocation.parser.isSet("json") ? runJson(run) : runText(run);
 }
 
@@ -282,6 +335,52 @@ Outcome runTable(const Invocation& invocation) {
     if (parser.isSet("csv"))
         return tableCsv(*kind);
     return parser.isSet("json") ? tableJson(*kind) : tableText(*kind);
+}
+
+Outcome runExport(const Invocation& invocation) {
+    const QCommandLineParser& parser = invocation.parser;
+    const auto connection = connectionOf(invocation.arguments, "export");
+    if (const auto* failure = std::get_if<Failure>(&connection))
+        return *failure;
+    const auto& [kind, section, angle, angleText] = std::get<Connection>(connection);
+    if (!parser.isSet("output"))
+        return usageError("export needs --output FILE");
+    const QString path = parser.value("output");
+    const bool toStandardOutput = path == QLatin1String("-");
+
+    std::optional<ExportFormat> format = formatOfPath(path);
+    if (parser.isSet("format")) {
+        const std::optional<ExportFormat> named = formatOfPath("." + parser.value("format"));
+        if (!named)
+            return usageError("unknown format " + quoted(parser.value("format").toStdString()) +
+                              "; the formats are pdf, svg, png and dxf");
+        if (format && *format != *named)
+            return usageError(quoted(path.toStdString()) + " is no " +
+                              parser.value("format").toStdString() + " file");
+        format = named;
+    }
+    if (!format)
+        return toStandardOutput ? usageError("writing to '-' needs --format")
+                                : badValue(quoted(path.toStdString()) +
+                                           " names no format; end it in .pdf, .svg, .png or .dxf");
+
+    // Painted as the window paints it, in the colours a window of the kind takes.
+    const WindowDescription& description = calculatorWindow(kind);
+    const Window window(description);
+    const Run run = sizeRun(kind, section, angle, angleText);
+    const SheetHeading heading{parser.value("project"), parser.value("drawing"),
+                               parser.value("engineer")};
+    const QByteArray bytes = exportBytes(
+        *format, Sheet{description, run, window.palette(), heading, QDate::currentDate()});
+    if (toStandardOutput)
+        return std::string(bytes.constData(), std::size_t(bytes.size()));
+
+    // All of the file or none of it, and an earlier file of that name as it was.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return badValue("cannot write " + quoted(path.toStdString()) + ": " +
+                        file.errorString().toStdString());
+    return std::string();
 }
 
 // Writes all of the text, then flushes; false with errno set when the stream refused it.
@@ -347,8 +446,16 @@ void addOptions(QCommandLineParser& parser, unsigned options) {
     parser.addOption(QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")}, {}));
     for (const OptionSpec& option : FormatOptions) {
         if (options & option.flag)
-            parser.addOption(QCommandLineOption(QString::fromUtf8(option.name), {}));
+            parser.addOption(QCommandLineOption(QString::fromUtf8(option.name), {},
+                                                QString::fromUtf8(option.value)));
     }
+}
+
+// Qt's own remarks (a missing runtime folder, say) are no part of what a subcommand prints: a
+// subcommand says what went wrong itself, in one line.
+void keepQtQuiet(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        writeError(message.toStdString());
 }
 
 } // namespace
@@ -378,9 +485,10 @@ int runCommandLine(int argc, char* argv[]) {
 
     // No subcommand paints on a display of the user's.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(keepQtQuiet);
     std::unique_ptr<QCoreApplication> application;
     if (subcommand && subcommand->paints)
-        application = std::make_unique<QGuiApplication>(argc, argv);
+        application = std::make_unique<QApplication>(argc, argv);
     else
         application = std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QString::fromUtf8(ProgramName));

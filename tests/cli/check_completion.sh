@@ -22,7 +22,7 @@ expect() {
         status=1
     fi
 }
-expect "" "size table"
+expect "" "size table export"
 expect "t" "table"
 expect "--" "--help --version"
 expect "size " "column-face beam-column middle"
@@ -34,5 +34,14 @@ expect "size -- middle 2l6" "2L60X60X6"
 expect "size middle 2UNP100 " ""
 expect "table middle " ""
 expect "frobnicate " ""
+expect "export --output m.dxf " "column-face beam-column middle"
+expect "export middle --output x.pdf 2L8" "2L80x80x8"
+expect "export middle 2L80x80x8 --format " "pdf svg png dxf"
+expect "export middle 2L80x80x8 --project " ""
+expect "export middle 2L80x80x8 --" "--help --output --format --project --drawing --engineer"
+mkdir -p "${TMPDIR:-/tmp}/gusset-completion.$$" && touch "${TMPDIR:-/tmp}/gusset-completion.$$/sheet.pdf"
+expect "export middle 2L80x80x8 --output ${TMPDIR:-/tmp}/gusset-completion.$$/sh" \
+       "${TMPDIR:-/tmp}/gusset-completion.$$/sheet.pdf"
+rm -rf "${TMPDIR:-/tmp}/gusset-completion.$$"
 [ $status = 0 ] && echo "PASS: subcommands, options, kinds and sections complete"
 exit $status

@@ -5,6 +5,7 @@
 #include "sizing.h"
 #include "texts.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -197,6 +198,8 @@ private slots:
     void valueErrors();
     void displayProblem_data();
     void displayProblem();
+    void exportsReadBack_data();
+    void exportsReadBack();
 };
 
 void CommandLineTest::helpAndVersion_data() {
@@ -509,6 +512,25 @@ void CommandLineTest::usageErrors_data() {
     QTest::newRow("table unknown kind")
         << QStringList{"table", "Middle"}
         << "unknown kind 'Middle'; the kinds are column-face, beam-column or middle" << table;
+    const QString exporting =
+        QStringLiteral("Usage: gusset export KIND SECTION [ANGLE] --output FILE [--format FORMAT] "
+                       "[--project TEXT]\n                 [--drawing TEXT] [--engineer TEXT]\n");
+    QTest::newRow("export without output") << QStringList{"export", "middle", "2L80x80x8"}
+                                           << "export needs --output FILE" << exporting;
+    QTest::newRow("export without section") << QStringList{"export", "middle", "--output", "m.pdf"}
+                                            << "export needs a SECTION after the kind" << exporting;
+    QTest::newRow("export to standard output without format")
+        << QStringList{"export", "middle", "2L80x80x8", "--output", "-"}
+        << "writing to '-' needs --format" << exporting;
+    QTest::newRow("export unknown format")
+        << QStringList{"export", "middle", "2L80x80x8", "--output", "-", "--format", "doc"}
+        << "unknown format 'doc'; the formats are pdf, svg, png and dxf" << exporting;
+    QTest::newRow("export format against extension")
+        << QStringList{"export", "middle", "2L80x80x8", "--output", "m.pdf", "--format", "svg"}
+        << "'m.pdf' is no svg file" << exporting;
+    QTest::newRow("export option without value")
+        << QStringList{"export", "middle", "2L80x80x8", "--output"}
+        << "missing value after '--output'" << exporting;
 }
 
 // A usage error: its reason, the usage and a pointer to the help, on standard error alone.
@@ -562,6 +584,16 @@ void CommandLineTest::valueErrors_data() {
     QTest::newRow("output refused") << QStringList{"table", "middle"} << QStringList{}
                                     << "cannot write the output: No space left on device"
                                     << "/dev/full";
+    QTest::newRow("export to a folder that is not there")
+        << QStringList{"export", "middle", "2L80x80x8", "--output", "/nonexistent/m.dxf"}
+        << QStringList{} << "cannot write '/nonexistent/m.dxf': No such file or directory"
+        << QString();
+    QTest::newRow("export to a name of no format")
+        << QStringList{"export", "middle", "2L80x80x8", "--output", "m.doc"} << QStringList{}
+        << "'m.doc' names no format; end it in .pdf, .svg, .png or .dxf" << QString();
+    QTest::newRow("export of an unknown section")
+        << QStringList{"export", "middle", "2L85x85x8", "--output", "m.dxf"} << QStringList{}
+        << "'2L85x85x8' is not a bracing section; 'gusset --help' lists them" << QString();
 }
 
 // A value that cannot be used: one line on standard error, nothing on standard output.
@@ -642,4 +674,67 @@ void CommandLineTest::displayProblem() {
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)
+void CommandLineTest::exportsReadBack_data() {
+    QTest::addColumn<QString>("file");
+    // The middle plate of 2L80x80x8: overlap 30cm, crossing weld 5mm, plate 10mm thick.
+    QTest::newRow("sheet") << "m.pdf";
+    QTest::newRow("detail as SVG") << "m.svg";
+    QTest::newRow("detail as DXF") << "m.dxf";
+}
+
+// What an export writes, as Debian's own readers read it: the section's results are there, and
+// standard output gets the same bytes as a file.
+void CommandLineTest::exportsReadBack() {
+    QFETCH(QString, file);
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    const QString path = scratch.filePath(file);
+    const QStringList arguments{"export", "middle",    "2l80X80x8", "--output",
+                                path,     "--project", "P-7"};
+    const Output written = run(arguments);
+    QCOMPARE(written.status, 0);
+    QCOMPARE(written.err, QByteArray());
+    QCOMPARE(written.out, QByteArray());
+
+    const MiddleGusset expected(14);
+    const QString overlap = utf8(formatResult(expected.overlapLength, LengthUnit));
+    const QString plate = utf8(formatResult(expected.plateThickness, ThicknessUnit));
+    const auto tool = [](const QString& program, const QStringList& toolArguments) {
+        QProcess process;
+        process.start(program, toolArguments);
+        process.waitForFinished(60'000);
+        return process.exitCode() == 0 ? QString::fromUtf8(process.readAllStandardOutput())
+                                       : QString();
+    };
+    QString text;
+    if (file.endsWith(u".pdf"))
+        text = tool("pdftotext", {path, "-"});
+    else if (file.endsWith(u".svg"))
+        text = tool("/usr/bin/python3", {"-c",
+                                         "import sys, xml.etree.ElementTree as t; print(' '.join("
+                                         "e.text or '' for e in t.parse(sys.argv[1]).iter() "
+                                         "if e.tag.endswith('text')))",
+                                         path});
+    else
+        text = tool("/usr/bin/python3",
+                    {"-c",
+                     "import sys, ezdxf.recover as r; d, _ = r.readfile(sys.argv[1]); "
+                     "print(' '.join(e.dxf.text for e in d.modelspace().query('TEXT')))",
+                     path});
+    QVERIFY2(text.contains(overlap) && text.contains(plate), qPrintable(text.left(400)));
+    if (file.endsWith(u".pdf"))
+        QVERIFY2(text.contains(u"2L80x80x8") && text.contains(u"P-7"), qPrintable(text));
+
+    // The detail holds no date: to standard output it is the file, byte for byte.
+    if (!file.endsWith(u".pdf")) {
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QString format = file.section(u'.', -1);
+        const Output streamed = run({"export", "middle", "2L80x80x8", "--output", "-", "--format",
+                                     format, "--project", "P-7"});
+        QCOMPARE(streamed.status, 0);
+        QVERIFY(streamed.out == saved.readAll());
+    }
+}
+
 #include "command_line_test.moc"

@@ -51,18 +51,6 @@ QString str(std::string_view utf8) {
     return toQString(utf8);
 }
 
-const WindowDescription& descriptionOf(ConnectionKind kind) {
-    switch (kind) {
-    case ConnectionKind::ColumnFace:
-        return Form_BADBAND;
-    case ConnectionKind::BeamColumn:
-        return Form_BADBAND2;
-    case ConnectionKind::Middle:
-        break;
-    }
-    return Form_BADBAND3;
-}
-
 QString runButtonOf(ConnectionKind kind) {
     return kind == ConnectionKind::Middle ? QStringLiteral("Command2") : QStringLiteral("command1");
 }
@@ -199,6 +187,8 @@ private slots:
     void menuKeyOpensTheMenu_data();
     void menuKeyOpensTheMenu();
     void saveAsByKeyboard();
+    void commandLineWritesWhatSaveAsWrites_data();
+    void commandLineWritesWhatSaveAsWrites();
     void printByKeyboard();
 
 private:
@@ -226,7 +216,7 @@ void ExportsTest::calculators() {
 
 void ExportsTest::open(ConnectionKind kind) {
     kind_ = kind;
-    QVERIFY(showLoaded(window_, descriptionOf(kind)));
+    QVERIFY(showLoaded(window_, calculatorWindow(kind)));
 }
 
 void ExportsTest::press(int section, const QString& angle) {
@@ -298,7 +288,7 @@ void ExportsTest::sheetHoldsTheRun() {
     const Run run = sizeRun(k, BracingSection(section),
                             readAngle(angle.toStdString(), ".").value_or(30), angle.toStdString());
     const QString pdf = folder_.filePath(QStringLiteral("sheet.pdf"));
-    QVERIFY(writeFile(pdf, sheetPdf({descriptionOf(k), run, QPalette(), Heading, Day})));
+    QVERIFY(writeFile(pdf, sheetPdf({calculatorWindow(k), run, QPalette(), Heading, Day})));
 
     const QStringList all = readableLines(runTool("pdftotext", {pdf, "-"}));
     QVERIFY(!all.isEmpty());
@@ -328,7 +318,7 @@ void ExportsTest::sheetHoldsTheRun() {
     }
 
     // Right of the drawing each result's name shares its line with its value.
-    const QRectF drawing = sheetDetailArea(descriptionOf(k));
+    const QRectF drawing = sheetDetailArea(calculatorWindow(k));
     const int dpi = 72;
     const int x = int((drawing.right() + 1) / 25.4 * dpi);
     const QStringList table = readableLines(
@@ -354,7 +344,7 @@ void ExportsTest::sheetShowsTheDrawing() {
     const auto k = ConnectionKind(kind);
     const Run run = sizeRun(k, 0, 30);
     const QString pdf = folder_.filePath(QStringLiteral("drawing.pdf"));
-    QVERIFY(writeFile(pdf, sheetPdf({descriptionOf(k), run, QPalette(), Heading, Day})));
+    QVERIFY(writeFile(pdf, sheetPdf({calculatorWindow(k), run, QPalette(), Heading, Day})));
     const int dpi = 100;
     const QString png = folder_.filePath(QStringLiteral("drawing"));
     QVERIFY(!runTool("pdftoppm", {"-r", QString::number(dpi), "-png", "-singlefile", pdf, png})
@@ -365,7 +355,7 @@ void ExportsTest::sheetShowsTheDrawing() {
     QVERIFY(qAbs(page.width() - 297 / 25.4 * dpi) < 1);
     QVERIFY(qAbs(page.height() - 210 / 25.4 * dpi) < 1);
 
-    const QRectF mm = sheetDetailArea(descriptionOf(k));
+    const QRectF mm = sheetDetailArea(calculatorWindow(k));
     const QRect area(QPoint(int(mm.left() / 25.4 * dpi), int(mm.top() / 25.4 * dpi)),
                      QPoint(int(mm.right() / 25.4 * dpi), int(mm.bottom() / 25.4 * dpi)));
     QVERIFY(page.rect().contains(area));
@@ -862,6 +852,50 @@ void ExportsTest::printByKeyboard() {
     QVERIFY2(text.contains(QStringLiteral("2L60X60X6")), qPrintable(text));
     for (const ResultValue& result : lastRun(*window_)->results)
         QVERIFY(text.contains(resultValueText(result)));
+}
+
+void ExportsTest::commandLineWritesWhatSaveAsWrites_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("format");
+    for (const ConnectionKind kind : ConnectionKinds) {
+        for (const ExportFormat format : ExportFormats)
+            QTest::addRow("%s %s", kindName(kind).data(), qPrintable(extensionOf(format)))
+                << int(kind) << int(format);
+    }
+}
+
+// `gusset export` with no display writes what the window's Save as writes for the same press:
+// the same bytes for the detail, the same text on the sheet, whose only difference may be the
+// moment it was made.
+void ExportsTest::commandLineWritesWhatSaveAsWrites() {
+    QFETCH(int, kind);
+    QFETCH(int, format);
+    const auto k = ConnectionKind(kind);
+    const auto f = ExportFormat(format);
+    open(k);
+    press(15, QStringLiteral("52.5"));
+    const QString saved = path(QStringLiteral("saved.") + extensionOf(f));
+    QVERIFY(saveRun(*window_, saved, f, Heading));
+
+    const QString exported = path(QStringLiteral("exported.") + extensionOf(f));
+    QStringList arguments{"export", kindName(k).data(), "2L100x100x10"};
+    if (takesAngle(k))
+        arguments << "52.5";
+    arguments << "--output" << exported << "--project" << Heading.project << "--drawing"
+              << Heading.drawingNumber << "--engineer" << Heading.engineer;
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(GUSSET_PROGRAM), arguments);
+    QVERIFY(program.waitForFinished(60'000));
+    QCOMPARE(program.exitCode(), 0);
+
+    if (f == ExportFormat::Pdf)
+        QCOMPARE(runTool("pdftotext", {exported, "-"}), runTool("pdftotext", {saved, "-"}));
+    else
+        QVERIFY(readFile(exported) == readFile(saved));
 }
 
 QTEST_MAIN(ExportsTest)
