@@ -14,7 +14,10 @@ PACKAGES = cmake ninja-build g++ make pkgconf \
            clang libclang-rt-14-dev \
            fonts-noto-core fonts-liberation fonts-dejavu-core \
            xvfb xauth xdotool dbus dbus-x11 at-spi2-core python3-pyatspi \
-           desktop-file-utils appstream dpkg-dev file
+           desktop-file-utils appstream dpkg-dev file \
+           libxcb1-dev openbox x11-utils
+# libxcb1-dev: the X11 event types the windows watch; openbox and x11-utils (xprop, xwininfo,
+# xmessage): the desktop end-to-end tests.
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
