@@ -22,7 +22,7 @@ TEST_PACKAGES = \
 	libgtest-dev libgmock-dev \
 	clang libclang-rt-14-dev \
 	xvfb xauth xdotool dbus dbus-x11 at-spi2-core python3-pyatspi \
-	desktop-file-utils appstream \
+	desktop-file-utils appstream openbox x11-utils \
 	dpkg-dev file lintian man-db poppler-utils \
 	python3-ezdxf librsvg2-bin
 

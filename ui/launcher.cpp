@@ -33,17 +33,24 @@ constexpr std::array<char, CaptionLength> CaptionText = [] {
     return text;
 }();
 
-void command17Click(Window&) {
-    showModal(loadWindow(Form_BADBAND));
+// Qt keeps the mouse and the keys from the launcher while a calculator window is open, but not a
+// click made in code or by assistive technology: the handlers do nothing then, so that one
+// calculator window at most is open and the program never ends under one.
+void command17Click(Window& launcher) {
+    if (!modalWindowOver(launcher))
+        showModal(loadWindow(Form_BADBAND));
 }
-void command19Click(Window&) {
-    showModal(loadWindow(Form_BADBAND2));
+void command19Click(Window& launcher) {
+    if (!modalWindowOver(launcher))
+        showModal(loadWindow(Form_BADBAND2));
 }
-void command20Click(Window&) {
-    showModal(loadWindow(Form_BADBAND3));
+void command20Click(Window& launcher) {
+    if (!modalWindowOver(launcher))
+        showModal(loadWindow(Form_BADBAND3));
 }
-void command6Click(Window&) {
-    endProgram();
+void command6Click(Window& launcher) {
+    if (!modalWindowOver(launcher))
+        endProgram();
 }
 
 // One of the green buttons on the dark red panel that open a calculator window.

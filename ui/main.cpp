@@ -2,6 +2,7 @@
 #include "command_line.h"
 #include "display_check.h"
 #include "forms.h"
+#include "single_instance.h"
 #include "version.h"
 
 #include <QApplication>
@@ -23,6 +24,8 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     display.release();
+    if (gusset::raiseRunningInstance())
+        return 0;
     gusset::showWindow(gusset::loadWindow(gusset::Form_main));
     return app.exec();
 }

@@ -5,6 +5,7 @@
 
 #include "controls.h"
 #include "drawing.h"
+#include "modal.h"
 #include "properties.h"
 
 #include <QAbstractButton>
@@ -14,6 +15,7 @@
 #include <QEventLoop>
 #include <QIcon>
 #include <QLineEdit>
+#include <QMargins>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -52,6 +54,11 @@ void initialiseOnce() {
     // The program ends through endProgram only, never because a calculator window was the last
     // one counted as a main window.
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    // Qt titles a window without a caption with the program's name, unless a display name is set:
+    // then with the display name, here an empty one. A caption that is set ends with the empty
+    // display name already and stays as it is.
+    QGuiApplication::setApplicationDisplayName(QStringLiteral(""));
+    installModalGuards();
 }
 
 bool programEnding = false;
@@ -170,17 +177,84 @@ QWidget* firstFocusWidget(const Window& window) {
     return first ? window.control(controlName(*first)) : nullptr;
 }
 
-void centre(Window* window) {
+// The frame that the window manager put around the last window with a title bar: the best guess
+// for the next one until the window manager has framed it.
+QMargins lastTitleBarFrame;
+
+QScreen* screenToCentreOn() {
     QScreen* screen = nullptr;
     if (QWidget* active = QApplication::activeWindow())
         screen = active->screen();
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
+    return screen ? screen : QGuiApplication::primaryScreen();
+}
+
+// The top left corner of a window frame of this size centred on the screen's free area, moved
+// right and down where the frame is larger than that area, so that its title bar and close box
+// stay on the screen.
+QPoint centredFrame(QSize frame, const QRect& area) {
+    return {area.left() + std::max(0, (area.width() - frame.width()) / 2),
+            area.top() + std::max(0, (area.height() - frame.height()) / 2)};
+}
+
+// Before the window is shown: its frame is not known yet and is taken to be the last one seen.
+void centreBeforeShow(Window* window) {
+    QScreen* screen = screenToCentreOn();
     if (!screen)
         return;
-    QRect frame(QPoint(), window->frameGeometry().size());
-    frame.moveCenter(screen->availableGeometry().center());
-    window->move(frame.topLeft());
+    const QMargins frame = window->description().borderStyle == 0 ? QMargins() : lastTitleBarFrame;
+    const QPoint corner = centredFrame(window->size().grownBy(frame), screen->availableGeometry());
+    // The window's own top left corner; the window manager puts its frame around it.
+    window->move(corner + QPoint(frame.left(), frame.top()));
+}
+
+// Once the window manager has framed and placed the window, exposing it: centred again with the
+// frame it really has. The request also answers the window manager's own placement: it sends back
+// where the window stands, which Qt may not have followed while the window was being framed.
+class CentreWhenPlaced : public QObject {
+public:
+    explicit CentreWhenPlaced(Window* window)
+        : QObject(window)
+        , window_(window) {
+        window->windowHandle()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* handle = static_cast<QWindow*>(watched);
+        if (event->type() != QEvent::Expose || !handle->isExposed())
+            return false;
+        handle->removeEventFilter(this);
+        const QMargins frame = handle->frameMargins();
+        if (window_->description().borderStyle != 0 && !frame.isNull())
+            lastTitleBarFrame = frame;
+        if (QScreen* screen = handle->screen())
+            handle->setFramePosition(
+                centredFrame(handle->size().grownBy(frame), screen->availableGeometry()));
+        deleteLater();
+        return false;
+    }
+
+private:
+    Window* window_;
+};
+
+// The window whose input a new modal window blocks, and whose dialog it is.
+QWidget* ownerOf(const QWidget* window) {
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != window)
+        return modal;
+    if (QWidget* active = QApplication::activeWindow(); active && active != window)
+        return active;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top != window && top->isVisible() && qobject_cast<Window*>(top))
+            return top;
+    }
+    return nullptr;
+}
+
+void restoreAndRaise(QWidget* window) {
+    if (window->isMinimized())
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->raise();
 }
 
 } // namespace
@@ -190,7 +264,9 @@ Window::Window(const WindowDescription& description, QWidget* parent)
     , description_(description) {
     initialiseOnce();
     setObjectName(toQString(description.name));
-    setWindowTitle(toQString(description.caption));
+    // A window without a caption keeps Qt's null title, which stays empty on the screen.
+    if (!description.caption.empty())
+        setWindowTitle(toQString(description.caption));
     setAttribute(Qt::WA_DeleteOnClose);
     // Persian is ordered by the bidi algorithm inside left-to-right controls, whatever the locale.
     setLayoutDirection(Qt::LeftToRight);
@@ -235,6 +311,15 @@ QAbstractButton* Window::button(QStringView name) const {
     return qobject_cast<QAbstractButton*>(control(name));
 }
 
+void Window::changeEvent(QEvent* event) {
+    // A window without a title bar has no taskbar button either: minimised, it could never be
+    // found again. Window managers minimise it with the dialog of a calculator shown over it.
+    if (event->type() == QEvent::WindowStateChange && description_.borderStyle == 0 &&
+        isMinimized() && !programEnding)
+        QMetaObject::invokeMethod(this, &bringToFront, Qt::QueuedConnection);
+    QWidget::changeEvent(event);
+}
+
 bool Window::event(QEvent* event) {
     if (event->type() == QEvent::UpdateRequest && windowDeferringRepaint == this) {
         // What was marked stays marked and is painted with whatever the click changes.
@@ -262,10 +347,10 @@ Window* loadWindow(const WindowDescription& description, QWidget* parent) {
 }
 
 void showWindow(Window* window) {
-    centre(window);
+    centreBeforeShow(window);
     window->show();
-    // Again now that the frame is known, where the platform knows it this early.
-    centre(window);
+    if (window->windowHandle())
+        new CentreWhenPlaced(window);
     window->activateWindow();
     if (QWidget* first = firstFocusWidget(*window))
         first->setFocus(Qt::ActiveWindowFocusReason);
@@ -273,21 +358,49 @@ void showWindow(Window* window) {
 
 void showModal(Window* window) {
     const QPointer<QWidget> opener = QApplication::focusWidget();
+    // A dialog of the window it blocks: window managers keep it in front of that window, and
+    // minimise and restore the two together.
+    window->setWindowFlags((window->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
     window->setWindowModality(Qt::ApplicationModal);
-    if (QWidget* active = QApplication::activeWindow(); active && active != window) {
-        window->winId();
-        if (QWindow* handle = window->windowHandle())
-            handle->setTransientParent(active->windowHandle());
-    }
+    window->winId();
+    if (QWidget* owner = ownerOf(window))
+        window->windowHandle()->setTransientParent(owner->windowHandle());
     QEventLoop loop;
     QObject::connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
     showWindow(window);
+    announceBlockingChanged();
     loop.exec(QEventLoop::DialogExec);
-    if (opener && !programEnding) {
+    if (programEnding)
+        return;
+    announceBlockingChanged();
+    if (opener) {
         if (QApplication::activeWindow() != opener->window())
             opener->activateWindow();
         opener->setFocus(Qt::OtherFocusReason);
     }
+}
+
+QWidget* modalWindowOver(const QWidget& widget) {
+    const QWidget* window = widget.window();
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal != window ? modal : nullptr;
+}
+
+void bringToFront() {
+    QWidget* modal = QApplication::activeModalWidget();
+    QWidget* focus = modal;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top != modal && top->isVisible() && qobject_cast<Window*>(top)) {
+            restoreAndRaise(top);
+            if (!focus)
+                focus = top;
+        }
+    }
+    // Last, so that it stands in front of the window it blocks.
+    if (modal)
+        restoreAndRaise(modal);
+    if (focus)
+        focus->activateWindow();
 }
 
 void endProgram() {

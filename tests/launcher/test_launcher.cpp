@@ -83,6 +83,8 @@ private slots:
     void calculatorButtons_data();
     void calculatorButtons();
     void launcherTakesNoInputWhileCalculatorOpen();
+    void blockedControlsTakeNoAction_data();
+    void blockedControlsTakeNoAction();
 
 private:
     QImage render() const {
@@ -349,6 +351,71 @@ void LauncherTest::launcherTakesNoInputWhileCalculatorOpen() {
     QVERIFY(open);
     QCOMPARE(pressed.count(), 0);
     QCOMPARE(clicked.count(), 0);
+}
+
+void LauncherTest::blockedControlsTakeNoAction_data() {
+    QTest::addColumn<QString>("name");
+    for (const char* name :
+         {"Command17", "Command19", "Command20", "Command6", "Picture1(0)", "Picture1(1)"})
+        QTest::newRow(name) << name;
+}
+
+// Code and assistive technology press a button, or focus a picture box, of the launcher under a
+// calculator window in vain, and assistive technology hears that the control is not enabled.
+void LauncherTest::blockedControlsTakeNoAction() {
+    QFETCH(QString, name);
+    QWidget* control = launcher_->control(name);
+    QAbstractButton* button = launcher_->button(name);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+    QVERIFY(accessible && accessible->actionInterface());
+    const QString action = button ? QAccessibleActionInterface::pressAction()
+                                  : QAccessibleActionInterface::setFocusAction();
+
+    QPointer<QWidget> opened;
+    // A press that gets through opens a second calculator window, closed here at once so that
+    // the press returns, or ends the program.
+    int secondWindows = 0;
+    QTimer secondWatch;
+    connect(&secondWatch, &QTimer::timeout, &secondWatch, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->isModal() && widget->isVisible() && widget != opened) {
+                ++secondWindows;
+                widget->close();
+            }
+        }
+    });
+    bool disabledWhileOpen = false;
+    QStringList actionsWhileOpen{QStringLiteral("not seen")};
+    bool stillOpen = false;
+    bool focusMoved = false;
+    ModalWatcher watcher([&](QWidget* shown) {
+        opened = shown;
+        secondWatch.start(10);
+        disabledWhileOpen = accessible->state().disabled;
+        actionsWhileOpen = accessible->actionInterface()->actionNames();
+        QWidget* focusBefore = launcher_->focusWidget();
+        accessible->actionInterface()->doAction(action);
+        if (button)
+            button->click();
+        // The accessible press clicks a tenth of a second later.
+        QTest::qWait(400);
+        focusMoved = launcher_->focusWidget() != focusBefore;
+        stillOpen = shown->isVisible() && launcher_->isVisible();
+        shown->close();
+    });
+    press(launcher_->button(name == QLatin1String("Command20") ? QStringLiteral("Command17")
+                                                               : QStringLiteral("Command20")));
+    QVERIFY(opened.isNull());
+    QVERIFY(disabledWhileOpen);
+    QCOMPARE(actionsWhileOpen, QStringList());
+    QCOMPARE(secondWindows, 0);
+    QVERIFY(stillOpen);
+    QVERIFY(!focusMoved);
+
+    // Enabled again once the calculator window is closed, to the screen reader as on the screen.
+    QVERIFY(!accessible->state().disabled);
+    QVERIFY(accessible->actionInterface()->actionNames().contains(action));
+    QVERIFY(control->isEnabled());
 }
 
 QTEST_MAIN(LauncherTest)
