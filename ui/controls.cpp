@@ -5,12 +5,14 @@
 #include "properties.h"
 
 #include <QFrame>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QStylePainter>
 
 #include <limits>
@@ -20,6 +22,10 @@ namespace gusset {
 QWidget* windowDeferringRepaint = nullptr;
 
 namespace {
+
+bool isFusion(const QStyle* style) {
+    return style->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
+}
 
 class CommandButton : public QPushButton {
 public:
@@ -52,27 +58,104 @@ protected:
         painter.drawControl(QStyle::CE_PushButton, option);
         const QRect contents =
             style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+        constexpr int Flags = Qt::AlignCenter | Qt::TextWordWrap;
         if (!isFusion_) {
-            painter.drawItemText(contents, Qt::AlignCenter | Qt::TextWordWrap, palette(),
-                                 isEnabled(), text(), QPalette::ButtonText);
+            painter.setFont(caption_.wholeFont(font(), contents, contents, Flags, text()));
+            painter.drawItemText(contents, Flags, palette(), isEnabled(), text(),
+                                 QPalette::ButtonText);
             return;
         }
         // As the Fusion style draws an item's text, from the laid-out caption.
         if (text().isEmpty())
             return;
         painter.setPen(QPen(palette().brush(QPalette::ButtonText), painter.pen().widthF()));
-        caption_.draw(painter, contents, Qt::AlignCenter | Qt::TextWordWrap, text());
+        caption_.drawWhole(painter, contents, contents, Flags, text());
     }
 
     void changeEvent(QEvent* event) override {
         if (event->type() == QEvent::StyleChange)
-            isFusion_ = style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
+            isFusion_ = isFusion(style());
         QPushButton::changeEvent(event);
     }
 
 private:
     TextBlock caption_;
-    bool isFusion_ = style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
+    bool isFusion_ = isFusion(style());
+};
+
+// A result field: its whole text shows from its first character. Where the described font
+// draws it wider than the field, a smaller one does; the user may type into it as into any
+// text box.
+class ResultBox : public QLineEdit {
+public:
+    ResultBox(const QFont& font, QWidget* parent)
+        : QLineEdit(parent)
+        , font_(font) {
+        setFont(font);
+        connect(this, &QLineEdit::textChanged, this, [this] { fit(); });
+        // setText puts the cursor at the end, and a text that does not fit scrolls to it. What
+        // moves the cursor while the field has no focus is the program: the field shows its start.
+        connect(this, &QLineEdit::cursorPositionChanged, this, [this] {
+            if (!hasFocus() && cursorPosition() != 0)
+                setCursorPosition(0);
+        });
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QLineEdit::resizeEvent(event);
+        forgetWidth();
+        fit();
+    }
+    void changeEvent(QEvent* event) override {
+        QLineEdit::changeEvent(event);
+        if (event->type() == QEvent::StyleChange) {
+            forgetWidth();
+            fit();
+        }
+    }
+
+private:
+    // The width of the text line inside the field, as QLineEdit reckons it.
+    int lineWidth() {
+        if (lineWidth_ < 0) {
+            QStyleOptionFrame option;
+            initStyleOption(&option);
+            const QRect contents =
+                style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+            constexpr int HorizontalMargin = 2;
+            lineWidth_ = contents.marginsRemoved(textMargins()).width() - 2 * HorizontalMargin;
+        }
+        return lineWidth_;
+    }
+
+    void forgetWidth() {
+        lineWidth_ = -1;
+        fonts_.clear();
+    }
+
+    void fit() {
+        const QString shown = text();
+        // A field shows the same few texts again and again; each is measured once.
+        auto known = fonts_.constFind(shown);
+        if (known == fonts_.cend()) {
+            if (fonts_.size() >= 64)
+                fonts_.clear();
+            const int width = lineWidth();
+            known = fonts_.insert(shown, shrunkToFit(font_, [&](const QFont& font) {
+                                      return fitsTextLine(font, shown, width);
+                                  }));
+        }
+        if (*known != shownFont_) {
+            shownFont_ = *known;
+            setFont(shownFont_);
+        }
+    }
+
+    QFont font_;
+    QFont shownFont_ = font_;
+    int lineWidth_ = -1;
+    QHash<QString, QFont> fonts_; // by text, at the present width
 };
 
 // A coloured box that takes the focus like a button and shows no sign of it.
@@ -88,7 +171,9 @@ QWidget* createWidget(const ControlDescription& c, Window& window) {
     QWidget* widget = nullptr;
     switch (c.kind) {
     case ControlKind::TextBox: {
-        auto* edit = new QLineEdit(&window);
+        const bool result = borderStyleOf(c) == 0;
+        auto* edit = result ? new ResultBox(c.font ? makeFont(*c.font) : window.font(), &window)
+                            : new QLineEdit(&window);
         edit->setMaxLength(std::numeric_limits<int>::max());
         edit->setFrame(borderStyleOf(c) != 0);
         edit->setAlignment(horizontalAlignment(c.alignment) | Qt::AlignVCenter);

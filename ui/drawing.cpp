@@ -25,6 +25,7 @@ struct Drawing::Item {
     QRect bounds; // every pixel the item may paint, device-independent
     QFont font;
     QString text;
+    QRectF shown;              // what of a label's rectangle lies inside the client area
     mutable TextBlock caption; // kept layout of a label's text
 };
 
@@ -150,6 +151,14 @@ QRect boundsOf(const ControlDescription& c) {
     return twipsToPixelsF(c.left, c.top, c.width, c.height).toAlignedRect();
 }
 
+// How a label lays out its caption: from the top, broken at spaces, left to right.
+QTextOption captionOption(const ControlDescription& label) {
+    QTextOption option(horizontalAlignment(label.alignment) | Qt::AlignTop);
+    option.setWrapMode(QTextOption::WordWrap);
+    option.setTextDirection(Qt::LeftToRight);
+    return option;
+}
+
 void paintLabel(QPainter& painter, const Drawing::Item& item, const QPalette& scheme) {
     const ControlDescription& c = *item.control;
     const QRectF rect = twipsToPixelsF(c.left, c.top, c.width, c.height);
@@ -158,12 +167,10 @@ void paintLabel(QPainter& painter, const Drawing::Item& item, const QPalette& sc
     if (backStyleOf(c) == 1)
         painter.fillRect(rect, resolveColour(backColorOf(c), scheme));
     if (!item.text.isEmpty()) {
-        QTextOption option(horizontalAlignment(c.alignment) | Qt::AlignTop);
-        option.setWrapMode(QTextOption::WordWrap);
-        option.setTextDirection(Qt::LeftToRight);
+        const QTextOption option = captionOption(c);
         painter.setFont(item.font);
         painter.setPen(resolveColour(foreColorOf(c), scheme));
-        item.caption.draw(painter, rect, 0, item.text, &option);
+        item.caption.drawWhole(painter, rect, item.shown, 0, item.text, &option);
     }
     if (borderStyleOf(c) == 1)
         drawSingleBorder(painter, rect, scheme);
@@ -220,48 +227,81 @@ void paintShape(QPainter& painter, const ControlDescription& c, const QPalette& 
 
 } // namespace
 
-// Text laid out once and drawn line by line as QPainter::drawText(rect, flags, text) draws it,
-// the same lines at the same offsets: shaping the Persian captions again on every paint cost more
-// than the rest of a button's or the canvas's repaint.
-// `option`, where given, as QPainter::drawText(rect, text, option) takes it.
-void TextBlock::draw(QPainter& painter, const QRectF& rect, int flags, const QString& text,
-                     const QTextOption* option) {
+namespace {
+
+// Where a line of `advance` pixels starts in a box `width` pixels wide.
+qreal lineOffset(qreal width, int flags, qreal advance) {
+    if (flags & Qt::AlignRight)
+        return width - advance;
+    if (flags & Qt::AlignHCenter)
+        return (width - advance) / 2;
+    return 0;
+}
+
+// What two positions on a line may differ by and still be one: QTextLayout's 1/64 of a pixel.
+constexpr qreal Slack = 1.0 / 64;
+
+} // namespace
+
+int TextBlock::effectiveFlags(int flags, const QTextOption* option, Qt::LayoutDirection direction) {
     if (option) {
         flags |= int(option->alignment());
         if (option->wrapMode() != QTextOption::NoWrap)
             flags |= Qt::TextWordWrap;
     }
-    const Qt::LayoutDirection direction =
-        option ? option->textDirection() : painter.layoutDirection();
-    flags = int(QStyle::visualAlignment(direction, Qt::Alignment(flags)));
+    return int(QStyle::visualAlignment(direction, Qt::Alignment(flags)));
+}
+
+bool TextBlock::leftToQt(int flags, Qt::LayoutDirection direction, const QString& text) {
     // What the block does not repeat: the right-aligned lines of right-to-left text, tabs,
     // mnemonics and the other flags are left to Qt.
     constexpr int Handled =
         int(Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask) | Qt::TextWordWrap;
-    if ((flags & ~Handled) || (flags & Qt::AlignJustify) ||
-        (direction != Qt::LeftToRight && (flags & Qt::AlignRight)) ||
-        text.contains(QLatin1Char('\t')) || text.contains(QChar(0x9c))) {
+    return (flags & ~Handled) || (flags & Qt::AlignJustify) ||
+           (direction != Qt::LeftToRight && (flags & Qt::AlignRight)) ||
+           text.contains(QLatin1Char('\t')) || text.contains(QChar(0x9c));
+}
+
+void TextBlock::draw(QPainter& painter, const QRectF& rect, int flags, const QString& text,
+                     const QTextOption* option) {
+    drawLaidOut(painter, rect, flags, text, option, nullptr);
+}
+
+void TextBlock::drawWhole(QPainter& painter, const QRectF& rect, const QRectF& shown, int flags,
+                          const QString& text, const QTextOption* option) {
+    const QRectF within = shown.translated(-rect.topLeft());
+    drawLaidOut(painter, rect, flags, text, option, &within);
+}
+
+QFont TextBlock::wholeFont(const QFont& font, const QRectF& rect, const QRectF& shown, int flags,
+                           const QString& text) {
+    flags = effectiveFlags(flags, nullptr, Qt::LeftToRight);
+    if (leftToQt(flags, Qt::LeftToRight, text))
+        return font;
+    const QRectF within = shown.translated(-rect.topLeft());
+    layOut(font, rect.size(), flags, Qt::LeftToRight, text, nullptr, &within);
+    return layout_ ? layout_->font() : font;
+}
+
+void TextBlock::drawLaidOut(QPainter& painter, const QRectF& rect, int flags, const QString& text,
+                            const QTextOption* option, const QRectF* shown) {
+    const Qt::LayoutDirection direction =
+        option ? option->textDirection() : painter.layoutDirection();
+    flags = effectiveFlags(flags, option, direction);
+    if (leftToQt(flags, direction, text)) {
         if (option)
             painter.drawText(rect, text, *option);
         else
             painter.drawText(rect, flags, text);
         return;
     }
-    layOut(painter.font(), rect.size(), flags, direction, text, option);
+    layOut(painter.font(), rect.size(), flags, direction, text, option, shown);
     if (!layout_)
         return;
 
-    qreal yoff = 0;
-    if (flags & Qt::AlignBottom)
-        yoff = rect.height() - height_;
-    else if (flags & Qt::AlignVCenter)
-        yoff = (rect.height() - height_) / 2;
-    qreal xoff = 0;
-    if (flags & Qt::AlignRight)
-        xoff = rect.width() - width_;
-    else if (flags & Qt::AlignHCenter)
-        xoff = (rect.width() - width_) / 2;
-    const QRectF bounds(rect.x() + xoff, rect.y() + yoff, width_, height_);
+    const QPointF origin = rect.topLeft() + offset(rect.size(), flags);
+    const QRectF bounds(rect.x() + lineOffset(rect.width(), flags, width_), origin.y(), width_,
+                        height_);
     const bool clip = !rect.contains(bounds);
     if (clip) {
         painter.save();
@@ -269,62 +309,104 @@ void TextBlock::draw(QPainter& painter, const QRectF& rect, int flags, const QSt
     }
     for (int i = 0; i < layout_->lineCount(); ++i) {
         const QTextLine line = layout_->lineAt(i);
-        const qreal advance = line.horizontalAdvance();
-        qreal x = 0;
-        if (flags & Qt::AlignRight)
-            x = rect.width() - advance;
-        else if (flags & Qt::AlignHCenter)
-            x = (rect.width() - advance) / 2;
-        line.draw(&painter, QPointF(rect.x() + x, rect.y() + yoff));
+        const qreal x = lineOffset(rect.width(), flags, line.horizontalAdvance());
+        line.draw(&painter, QPointF(rect.x() + x, origin.y()));
     }
     if (clip)
         painter.restore();
 }
 
+// The block's top left corner in a box of `size`; only its vertical place depends on the flags.
+QPointF TextBlock::offset(QSizeF size, int flags) const {
+    qreal yoff = 0;
+    if (flags & Qt::AlignBottom)
+        yoff = size.height() - height_;
+    else if (flags & Qt::AlignVCenter)
+        yoff = (size.height() - height_) / 2;
+    return {0, yoff};
+}
+
 void TextBlock::layOut(const QFont& font, QSizeF size, int flags, Qt::LayoutDirection direction,
-                       const QString& text, const QTextOption* option) {
+                       const QString& text, const QTextOption* option, const QRectF* shown) {
     const bool wrap = flags & Qt::TextWordWrap;
     const qreal lineWidth = wrap ? qMax<qreal>(0, size.width()) : qreal(0x01000000);
+    const QRectF within = shown ? *shown : QRectF();
     if (layout_ && text == text_ && font == font_ && lineWidth == lineWidth_ &&
         size.height() == boxHeight_ && direction == direction_ &&
-        (option ? *option : QTextOption()).wrapMode() == wrapMode_)
+        (option ? *option : QTextOption()).wrapMode() == wrapMode_ && within == shown_ &&
+        (!shown || flags == flags_))
         return;
     text_ = text;
     font_ = font;
     lineWidth_ = lineWidth;
     boxHeight_ = size.height();
     direction_ = direction;
+    shown_ = within;
+    flags_ = flags;
     layout_.reset();
     width_ = 0;
     height_ = 0;
     if (text.isEmpty())
         return;
-    QString shown = text;
-    shown.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    shownText_ = text;
+    shownText_.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    shownText_.replace(QLatin1Char('\n'), QChar::LineSeparator);
     QTextOption textOption = option ? *option : QTextOption();
     wrapMode_ = textOption.wrapMode();
     textOption.setTextDirection(direction);
     textOption.setAlignment(Qt::AlignLeft);
-    layout_ = std::make_unique<QTextLayout>(shown, font);
-    layout_->setTextOption(textOption);
+    if (!shown) {
+        layOutLines(font, size, textOption);
+        return;
+    }
+    shrunkToFit(font, [&](const QFont& smaller) {
+        layOutLines(smaller, size, textOption);
+        return showsWhole(size, flags, within);
+    });
+}
+
+void TextBlock::layOutLines(const QFont& font, QSizeF size, const QTextOption& option) {
+    layout_ = std::make_unique<QTextLayout>(shownText_, font);
+    layout_->setTextOption(option);
     layout_->setCacheEnabled(true);
     const qreal leading = QFontMetricsF(font).leading();
     qreal height = -leading;
+    width_ = 0;
+    lastDescent_ = 0;
+    complete_ = true;
     layout_->beginLayout();
     for (QTextLine line = layout_->createLine(); line.isValid(); line = layout_->createLine()) {
-        line.setLineWidth(lineWidth);
+        line.setLineWidth(lineWidth_);
         height += leading;
         height = std::ceil(height);
         line.setPosition(QPointF(0, height));
         height += line.ascent() + line.descent();
         width_ = qMax(width_, line.naturalTextWidth());
+        lastDescent_ = line.descent();
         // Lines below the box are never laid out.
-        if (height >= size.height())
+        if (height >= size.height()) {
+            complete_ = line.textStart() + line.textLength() >= shownText_.size();
             break;
+        }
     }
     layout_->endLayout();
     height_ = height;
+}
+
+bool TextBlock::showsWhole(QSizeF size, int flags, const QRectF& shown) const {
+    if (!complete_)
+        return false;
+    const qreal top = offset(size, flags).y();
+    if (top < shown.top() - Slack || top + height_ - lastDescent_ > shown.bottom() + Slack)
+        return false;
+    for (int i = 0; i < layout_->lineCount(); ++i) {
+        // The advance, as the lines are placed: a glyph's overhang past it is no lost letter.
+        const qreal advance = layout_->lineAt(i).horizontalAdvance();
+        const qreal x = lineOffset(size.width(), flags, advance);
+        if (x < shown.left() - Slack || x + advance > shown.right() + Slack)
+            return false;
+    }
+    return true;
 }
 
 Drawing::Drawing(const WindowDescription& description, const QFont& windowFont)
@@ -333,10 +415,12 @@ Drawing::Drawing(const WindowDescription& description, const QFont& windowFont)
     for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
         if (!isPainted(it->kind))
             continue;
-        Item item{&*it, controlRect(*it), boundsOf(*it), {}, {}, {}};
+        Item item{&*it, controlRect(*it), boundsOf(*it), {}, {}, {}, {}};
         if (it->kind == ControlKind::Label) {
             item.font = it->font ? makeFont(*it->font) : windowFont;
             item.text = toQString(it->caption);
+            item.shown = twipsToPixelsF(it->left, it->top, it->width, it->height) &
+                         twipsToPixelsF(0, 0, description.width, description.height);
         }
         items_.push_back(std::move(item));
     }
@@ -387,16 +471,31 @@ const ControlDescription* Drawing::pressableAt(QPoint pos) const {
     return nullptr;
 }
 
+QFont Drawing::captionFont(const ControlDescription& label) const {
+    for (const Item& item : items_) {
+        if (item.control != &label)
+            continue;
+        const QRectF rect = twipsToPixelsF(label.left, label.top, label.width, label.height);
+        const int flags = int(captionOption(label).alignment()) | Qt::TextWordWrap;
+        return item.caption.wholeFont(item.font, rect, item.shown, flags, item.text);
+    }
+    return {};
+}
+
 void paintTextBox(QPainter& painter, const ControlDescription& textBox, const QString& text,
                   const QPalette& scheme, const QFont& windowFont) {
     const QRectF rect = twipsToPixelsF(textBox.left, textBox.top, textBox.width, textBox.height);
     painter.save();
     painter.setClipRect(rect);
     painter.fillRect(rect, resolveColour(backColorOf(textBox), scheme));
-    painter.setFont(textBox.font ? makeFont(*textBox.font) : windowFont);
-    painter.setPen(resolveColour(foreColorOf(textBox), scheme));
     // A line edit keeps two pixels clear at either side of its text.
     constexpr qreal Margin = 2;
+    const int lineWidth = int(std::floor(rect.width() - 2 * Margin));
+    painter.setFont(
+        shrunkToFit(textBox.font ? makeFont(*textBox.font) : windowFont, [&](const QFont& font) {
+            return borderStyleOf(textBox) != 0 || fitsTextLine(font, text, lineWidth);
+        }));
+    painter.setPen(resolveColour(foreColorOf(textBox), scheme));
     QTextOption option(horizontalAlignment(textBox.alignment) | Qt::AlignVCenter);
     option.setWrapMode(QTextOption::NoWrap);
     option.setTextDirection(Qt::LeftToRight);

@@ -30,20 +30,42 @@ public:
     // `option`, where given, as QPainter::drawText(rect, text, option) takes it.
     void draw(QPainter& painter, const QRectF& rect, int flags, const QString& text,
               const QTextOption* option = nullptr);
+    // The same, but a text whose lines would reach out of `shown` (the rectangle, or the part of
+    // it that shows) is drawn smaller, a pixel size at a time, down to half its size. Only the
+    // last line's descent may reach out: it holds no more than the tails of a few letters.
+    void drawWhole(QPainter& painter, const QRectF& rect, const QRectF& shown, int flags,
+                   const QString& text, const QTextOption* option = nullptr);
+
+    // The font that `text` is drawn in: `font`, or the smaller one that drawWhole would take.
+    QFont wholeFont(const QFont& font, const QRectF& rect, const QRectF& shown, int flags,
+                    const QString& text);
 
 private:
+    void drawLaidOut(QPainter& painter, const QRectF& rect, int flags, const QString& text,
+                     const QTextOption* option, const QRectF* shown);
+    // Whether draw leaves `text` to QPainter::drawText.
+    static bool leftToQt(int flags, Qt::LayoutDirection direction, const QString& text);
+    static int effectiveFlags(int flags, const QTextOption* option, Qt::LayoutDirection direction);
     void layOut(const QFont& font, QSizeF size, int flags, Qt::LayoutDirection direction,
-                const QString& text, const QTextOption* option);
+                const QString& text, const QTextOption* option, const QRectF* shown);
+    void layOutLines(const QFont& font, QSizeF size, const QTextOption& option);
+    bool showsWhole(QSizeF size, int flags, const QRectF& shown) const;
+    QPointF offset(QSizeF size, int flags) const;
 
     QString text_;
+    QString shownText_;
     QFont font_;
     qreal lineWidth_ = 0;
     qreal boxHeight_ = 0;
     Qt::LayoutDirection direction_ = Qt::LeftToRight;
     QTextOption::WrapMode wrapMode_ = QTextOption::WordWrap;
+    QRectF shown_; // relative to the rectangle; null where the text may be cut
+    int flags_ = 0;
     std::unique_ptr<QTextLayout> layout_;
     qreal width_ = 0;
     qreal height_ = 0;
+    qreal lastDescent_ = 0;
+    bool complete_ = true; // every line is laid out, none left below the box
 };
 
 class Drawing {
@@ -65,6 +87,10 @@ public:
     // The frontmost label or image whose rectangle holds `pos`, nullptr if none.
     const ControlDescription* pressableAt(QPoint pos) const;
 
+    // The font that a label's caption is drawn in: the label's own, or the smaller one that
+    // shows the caption whole. `label` is an entry of the description.
+    QFont captionFont(const ControlDescription& label) const;
+
     struct Item;
 
 private:
@@ -73,7 +99,8 @@ private:
 };
 
 // A text box with `text` as the window shows it: its back colour, then its text in its font,
-// colour and alignment; for drawing a result field where no widget stands.
+// colour and alignment, made smaller where the whole text would not fit, as the window's text
+// boxes do; for drawing a result field where no widget stands.
 void paintTextBox(QPainter& painter, const ControlDescription& textBox, const QString& text,
                   const QPalette& scheme, const QFont& windowFont);
 

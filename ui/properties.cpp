@@ -2,6 +2,7 @@
 #include "properties.h"
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QPalette>
 
@@ -140,6 +141,25 @@ void installFontSubstitutions() {
     QFont::insertSubstitution(QStringLiteral("Arial Narrow"),
                               QStringLiteral("Liberation Sans Narrow"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
+}
+
+QFont shrunkToFit(const QFont& font, const std::function<bool(const QFont&)>& fits) {
+    // Every font the windows use has a pixel size; one in points is left as it is.
+    const int size = font.pixelSize();
+    if (fits(font) || size <= 1)
+        return font;
+    QFont smaller = font;
+    const int floor = (size + 1) / 2;
+    for (int pixels = size - 1; pixels >= floor; --pixels) {
+        smaller.setPixelSize(pixels);
+        if (fits(smaller) || pixels == floor)
+            break;
+    }
+    return smaller;
+}
+
+bool fitsTextLine(const QFont& font, const QString& text, int lineWidth) {
+    return qRound(QFontMetricsF(font).horizontalAdvance(text)) + 1 <= lineWidth;
 }
 
 QRect twipsToPixels(int left, int top, int width, int height) {

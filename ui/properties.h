@@ -5,8 +5,11 @@
 
 #include "window_model.h"
 
+#include <QFont>
 #include <QRect>
 #include <QRectF>
+
+#include <functional>
 
 namespace gusset {
 
@@ -28,5 +31,13 @@ bool isPainted(ControlKind kind);
 
 // The stand-ins for the windows' faces where these are not installed.
 void installFontSubstitutions();
+
+// `font` where `fits` takes it; otherwise the largest smaller pixel size that `fits` takes, down
+// to half the size, or that half where none does. `fits` is last asked about the font returned.
+QFont shrunkToFit(const QFont& font, const std::function<bool(const QFont&)>& fits);
+
+// Whether one line of text shows whole in a line edit whose text line is `lineWidth` pixels
+// wide, as QLineEdit decides it: its advance, rounded, and a pixel for the cursor.
+bool fitsTextLine(const QFont& font, const QString& text, int lineWidth);
 
 } // namespace gusset
