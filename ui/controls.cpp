@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -16,6 +17,7 @@
 #include <QStylePainter>
 
 #include <limits>
+#include <utility>
 
 namespace gusset {
 
@@ -27,10 +29,14 @@ bool isFusion(const QStyle* style) {
     return style->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
 }
 
+// A standard button is the desktop style's own; a graphical one is painted here alike on every
+// desktop: its face in its back colour inside the two-pixel edge of a classic button, raised,
+// and sunken while it is down.
 class CommandButton : public QPushButton {
 public:
-    CommandButton(const QString& text, QWidget* parent)
-        : QPushButton(text, parent) {
+    CommandButton(const QString& text, bool graphical, QWidget* parent)
+        : QPushButton(text, parent)
+        , graphical_(graphical) {
         // Released comes after Qt's own repaint of the button and before the click's handler.
         connect(this, &QAbstractButton::released, this, [] { windowDeferringRepaint = nullptr; });
     }
@@ -51,6 +57,10 @@ protected:
     }
 
     void paintEvent(QPaintEvent*) override {
+        if (graphical_) {
+            paintGraphical();
+            return;
+        }
         QStylePainter painter(this);
         QStyleOptionButton option;
         initStyleOption(&option);
@@ -79,7 +89,78 @@ protected:
     }
 
 private:
+    void paintGraphical() {
+        QPainter painter(this);
+        // In the scheme's active colours whatever the state, as a classic desktop paints it: a
+        // disabled button differs in its caption only.
+        QPalette scheme = palette();
+        scheme.setCurrentColorGroup(QPalette::Active);
+        const bool sunken = isDown() || isChecked();
+        // Outside the three-dimensional light over the dark shadow, inside the highlight over
+        // the shadow; pressed, the edge turns over.
+        QColor topLeft[] = {scheme.color(QPalette::Midlight), scheme.color(QPalette::Light)};
+        QColor bottomRight[] = {scheme.color(QPalette::Shadow), scheme.color(QPalette::Dark)};
+        if (sunken)
+            std::swap(topLeft, bottomRight);
+        // Drawn here: qDrawWinButton puts the face colour where the highlight goes.
+        const QRect r = rect();
+        drawRing(painter, r, topLeft[0], bottomRight[0]);
+        drawRing(painter, r.adjusted(1, 1, -1, -1), topLeft[1], bottomRight[1]);
+        const QRect inside = r.adjusted(EdgeWidth, EdgeWidth, -EdgeWidth, -EdgeWidth);
+        painter.fillRect(inside, scheme.brush(QPalette::Button));
+
+        if (!text().isEmpty()) {
+            constexpr int Flags = Qt::AlignCenter | Qt::TextWordWrap;
+            const QRect caption = sunken ? inside.translated(1, 1) : inside;
+            painter.setFont(font());
+            if (isEnabled()) {
+                painter.setPen(scheme.color(QPalette::ButtonText));
+            } else {
+                // Greyed as the classic desktops grey it: etched in the edge's colours.
+                painter.setPen(scheme.color(QPalette::Light));
+                const QRect etch = caption.translated(1, 1);
+                caption_.drawWhole(painter, etch, etch, Flags, text());
+                painter.setPen(scheme.color(QPalette::Dark));
+            }
+            caption_.drawWhole(painter, caption, caption, Flags, text());
+        }
+        if (hasFocus())
+            drawFocusRect(painter, inside.adjusted(1, 1, -1, -1), scheme.color(QPalette::Button));
+    }
+
+    // One pixel wide: the top and left sides in one colour, the bottom and right in the other.
+    static void drawRing(QPainter& painter, const QRect& r, const QColor& topLeft,
+                         const QColor& bottomRight) {
+        if (r.width() < 2 || r.height() < 2)
+            return;
+        painter.fillRect(r.left(), r.top(), r.width() - 1, 1, topLeft);
+        painter.fillRect(r.left(), r.top() + 1, 1, r.height() - 2, topLeft);
+        painter.fillRect(r.left(), r.bottom(), r.width(), 1, bottomRight);
+        painter.fillRect(r.right(), r.top(), 1, r.height() - 1, bottomRight);
+    }
+
+    // A dotted rectangle of every other pixel, each the inverse of the face under it.
+    static void drawFocusRect(QPainter& painter, const QRect& r, const QColor& face) {
+        if (r.width() < 2 || r.height() < 2)
+            return;
+        // Dashes of one pixel, at any scale: along each side from the pixel's edge at one
+        // corner to the far edge of the last pixel, through the pixels' middle across it.
+        QPen dots(QColor(face.red() ^ 0xff, face.green() ^ 0xff, face.blue() ^ 0xff), 1,
+                  Qt::CustomDashLine, Qt::FlatCap);
+        dots.setDashPattern({1, 1});
+        painter.setPen(dots);
+        const QRectF f(r);
+        const qreal left = f.left(), top = f.top(), right = f.right(), bottom = f.bottom();
+        painter.drawLine(QPointF(left, top + 0.5), QPointF(right, top + 0.5));
+        painter.drawLine(QPointF(left, bottom - 0.5), QPointF(right, bottom - 0.5));
+        painter.drawLine(QPointF(left + 0.5, top + 2), QPointF(left + 0.5, bottom - 1));
+        painter.drawLine(QPointF(right - 0.5, top + 2), QPointF(right - 0.5, bottom - 1));
+    }
+
+    static constexpr int EdgeWidth = 2;
+
     TextBlock caption_;
+    bool graphical_ = false;
     bool isFusion_ = isFusion(style());
 };
 
@@ -196,7 +277,7 @@ QWidget* createWidget(const ControlDescription& c, Window& window) {
         break;
     }
     case ControlKind::CommandButton: {
-        auto* button = new CommandButton(toQString(c.caption), &window);
+        auto* button = new CommandButton(toQString(c.caption), c.style == 1, &window);
         // Enter and Space press the focused button; no button is a window's default.
         button->setAutoDefault(true);
         if (c.style == 1) {

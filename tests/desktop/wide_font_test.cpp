@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The windows on a system whose only fonts are the DejaVu faces, wider than the faces the windows
-// were laid out for: every result shows whole from its first character, and every label's caption
-// keeps all its letters. Run with FONTCONFIG_FILE naming a configuration that
+// were laid out for: every result shows whole from its first character, and every caption of a
+// label or button keeps all its letters. Run with FONTCONFIG_FILE naming a configuration that
 // offers DejaVu alone.
 #include "drawing.h"
 #include "forms.h"
@@ -16,6 +16,9 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QtTest>
 
 #include <memory>
@@ -97,6 +100,8 @@ private slots:
     void resultsShowWhole();
     void labelCaptionsKeepEveryLetter_data();
     void labelCaptionsKeepEveryLetter();
+    void buttonCaptionsKeepEveryLetter_data();
+    void buttonCaptionsKeepEveryLetter();
 };
 
 // Nothing of this is worth anything where the faces the windows name are to be had.
@@ -200,6 +205,48 @@ void WideFontTest::labelCaptionsKeepEveryLetter() {
                           .arg(shown.y())
                           .arg(shown.width())
                           .arg(shown.height());
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; ")));
+}
+
+void WideFontTest::buttonCaptionsKeepEveryLetter_data() {
+    labelCaptionsKeepEveryLetter_data();
+}
+
+// A caption that loses letters is clipped at the edge of its box; one that keeps them leaves a
+// pixel clear at the sides and the top. A graphical button's box is inside its two-pixel edge,
+// a standard button's is the style's.
+void WideFontTest::buttonCaptionsKeepEveryLetter() {
+    QFETCH(int, window);
+    std::unique_ptr<Window> shown(loadWindow(*Windows[window]));
+    QStringList faults;
+    for (QAbstractButton* button : shown->findChildren<QAbstractButton*>()) {
+        const ControlDescription* c = described(*Windows[window], button->objectName());
+        QVERIFY(c);
+        QRect box = button->rect().adjusted(2, 2, -2, -2);
+        if (c->style == 0) {
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.features |= QStyleOptionButton::AutoDefaultButton;
+            box = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        }
+        const QString text = button->text();
+        const QImage with = grabbed(button);
+        button->setText(QString());
+        const QRect ink = differing(with, grabbed(button));
+        button->setText(text);
+        if (ink.isEmpty() || ink.left() <= box.left() || ink.right() >= box.right() ||
+            ink.top() <= box.top())
+            faults << QStringLiteral("%1: ink %2,%3 %4x%5 in %6,%7 %8x%9")
+                          .arg(button->objectName())
+                          .arg(ink.x())
+                          .arg(ink.y())
+                          .arg(ink.width())
+                          .arg(ink.height())
+                          .arg(box.x())
+                          .arg(box.y())
+                          .arg(box.width())
+                          .arg(box.height());
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; ")));
 }
