@@ -4,6 +4,7 @@
 #include "drawing.h"
 #include "properties.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QHash>
 #include <QKeyEvent>
@@ -245,10 +246,21 @@ public:
     using QFrame::QFrame;
 };
 
+// The window takes its scheme before its first widget is made, since every widget copies its
+// colours from the window's palette.
+const QPalette& schemeOf(Window& window) {
+    if (!window.testAttribute(Qt::WA_SetPalette)) {
+        const QPalette desktop = QApplication::palette();
+        if (isDarkPalette(desktop))
+            window.setPalette(schemePalette(desktop));
+    }
+    return window.palette();
+}
+
 } // namespace
 
 QWidget* createWidget(const ControlDescription& c, Window& window) {
-    const QPalette& scheme = window.palette();
+    const QPalette& scheme = schemeOf(window);
     QWidget* widget = nullptr;
     switch (c.kind) {
     case ControlKind::TextBox: {

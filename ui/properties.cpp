@@ -5,9 +5,12 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPalette>
+#include <QStyle>
+#include <QStyleFactory>
 
 #include <array>
 #include <cmath>
+#include <memory>
 
 namespace gusset {
 
@@ -141,6 +144,26 @@ void installFontSubstitutions() {
     QFont::insertSubstitution(QStringLiteral("Arial Narrow"),
                               QStringLiteral("Liberation Sans Narrow"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
+}
+
+bool isDarkPalette(const QPalette& palette) {
+    return palette.color(QPalette::Window).lightness() <
+           palette.color(QPalette::WindowText).lightness();
+}
+
+QPalette schemePalette(const QPalette& desktop) {
+    if (!isDarkPalette(desktop))
+        return desktop;
+    // Fusion's standard palette is the one Qt falls back on where no desktop gives a palette,
+    // offscreen and on a bare X server alike: a dark desktop sees what every other one without
+    // a scheme of its own sees. Where a Qt to come makes it follow a dark desktop too, a palette
+    // made from Fusion's light button grey stands in.
+    static const QPalette light = [] {
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        QPalette standard = fusion ? fusion->standardPalette() : QPalette();
+        return isDarkPalette(standard) ? QPalette(QColor(0xef, 0xef, 0xef)) : standard;
+    }();
+    return light;
 }
 
 QFont shrunkToFit(const QFont& font, const std::function<bool(const QFont&)>& fits) {

@@ -1,18 +1,24 @@
 // SPDX-License-Identifier: MIT
 // The windows look alike on every desktop: the graphical buttons are painted in their face colour
-// with a classic edge whatever the style.
+// with a classic edge whatever the style, and under a dark desktop palette every text still
+// stands out from what lies behind it.
 #include "forms.h"
+#include "properties.h"
 #include "window_model.h"
 #include "window_test.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <vector>
 
 using namespace gusset;
 using namespace gusset::testing;
@@ -36,6 +42,81 @@ QRgb at(const QImage& image, int x, int y) {
     return image.pixel(x * ratio(image), y * ratio(image));
 }
 
+double luminance(QColor c) {
+    const auto linear = [](int channel) {
+        const double v = channel / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue());
+}
+
+// The WCAG contrast ratio, from 1 (the same) to 21 (black on white).
+double contrast(QColor a, QColor b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// How far a text stands out: of the device pixels in `area` where the text changed the image,
+// the one that differs most from what lies there without the text. The cores of the letters
+// carry the text's full colour; a text that does not show at all gives 1.
+double textContrast(const QImage& withText, const QImage& without, const QRect& area,
+                    const std::function<bool(QPoint)>& counts = {}) {
+    const int r = ratio(withText);
+    const QRect device(area.topLeft() * r, area.size() * r);
+    double best = 1;
+    for (int y = device.top(); y <= device.bottom(); ++y) {
+        for (int x = device.left(); x <= device.right(); ++x) {
+            const QColor a = withText.pixelColor(x, y), b = without.pixelColor(x, y);
+            if (a != b && (!counts || counts(QPoint(x, y) / r)))
+                best = std::max(best, contrast(a, b));
+        }
+    }
+    return best;
+}
+
+// A dark scheme of the kind qt6ct's dark colours give Fusion: light text on dark grey, and a
+// highlighted text as light as the window text.
+QPalette darkPalette() {
+    QPalette dark(QColor(0x35, 0x35, 0x35), QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
+    dark.setColor(QPalette::AlternateBase, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    dark.setColor(QPalette::ToolTipBase, QColor(0x2a, 0x2a, 0x2a));
+    dark.setColor(QPalette::ToolTipText, Qt::white);
+    dark.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
+    dark.setColor(QPalette::HighlightedText, Qt::white);
+    return dark;
+}
+
+// The window's description with every label's caption taken out: what lies behind the texts.
+struct Uncaptioned {
+    explicit Uncaptioned(const WindowDescription& window)
+        : controls(window.controls.begin(), window.controls.end())
+        , description(window) {
+        for (ControlDescription& c : controls) {
+            if (c.kind == ControlKind::Label)
+                c.caption = {};
+        }
+        description.controls = controls;
+    }
+    std::vector<ControlDescription> controls;
+    WindowDescription description;
+};
+
+// Picks the first section and presses the run button, so that the result fields show text.
+void runFirstSection(Window& window) {
+    ListBox* list = window.listBox(u"List1");
+    QAbstractButton* run = window.button(u"command1");
+    if (!run)
+        run = window.button(u"Command2");
+    if (!list || !run)
+        return;
+    clickEntry(list, 0);
+    press(run);
+}
+
 } // namespace
 
 class DesktopLookTest : public QObject {
@@ -49,6 +130,9 @@ private slots:
     void graphicalButtonFocus();
     void disabledGraphicalButtonIsGreyed();
     void standardButtonIsTheStyles();
+
+    void darkDesktopLeavesTextsReadable_data();
+    void darkDesktopLeavesTextsReadable();
 };
 
 void DesktopLookTest::cleanup() {
@@ -171,6 +255,94 @@ void DesktopLookTest::standardButtonIsTheStyles() {
     plain.setPalette(button->palette());
     plain.resize(button->size());
     QVERIFY(grabbed(button) == grabbed(&plain));
+}
+
+void DesktopLookTest::darkDesktopLeavesTextsReadable_data() {
+    QTest::addColumn<int>("window");
+    QTest::newRow("launcher") << 0;
+    QTest::newRow("column-face") << 1;
+    QTest::newRow("beam-column") << 2;
+    QTest::newRow("middle") << 3;
+}
+
+// Every text of the window against what lies behind it: field texts, list entries, button
+// captions and labels. The list's selected entry is in the scheme's own selection colours, which
+// Qt's standard light palette gives at 3.8 to 1; every other text needs 4.5 to 1.
+void DesktopLookTest::darkDesktopLeavesTextsReadable() {
+    QFETCH(int, window);
+    const QPalette desktop = QApplication::palette();
+    const auto restore = qScopeGuard([&desktop] { QApplication::setPalette(desktop); });
+    QApplication::setPalette(darkPalette());
+    QVERIFY(isDarkPalette(QApplication::palette()));
+
+    const WindowDescription& description = *Windows[window];
+    std::unique_ptr<Window> shown;
+    QVERIFY(showLoaded(shown, description));
+    runFirstSection(*shown);
+    QStringList faults;
+    const auto check = [&faults](const QString& what, double ratio, double least = 4.5) {
+        if (ratio < least)
+            faults << QStringLiteral("%1 %2:1").arg(what).arg(ratio, 0, 'f', 2);
+    };
+
+    for (QLineEdit* field : shown->findChildren<QLineEdit*>()) {
+        const QString text = field->text();
+        QVERIFY2(!text.isEmpty(), qPrintable(field->objectName()));
+        const QImage with = grabbed(field);
+        field->setText(QString());
+        check(field->objectName(), textContrast(with, grabbed(field), field->rect()));
+        field->setText(text);
+        const QPalette p = field->palette();
+        check(field->objectName() + " selection",
+              contrast(p.color(QPalette::Highlight), p.color(QPalette::HighlightedText)), 3.0);
+    }
+    for (ListBox* list : shown->findChildren<ListBox*>()) {
+        const QImage with = grabbed(list);
+        QStringList items;
+        for (int row = 0; row < list->count(); ++row) {
+            items << list->item(row)->text();
+            list->item(row)->setText(QString());
+        }
+        const QImage without = grabbed(list);
+        for (int row = 0; row < list->count(); ++row) {
+            list->item(row)->setText(items[row]);
+            const QRect rect = list->visualItemRect(list->item(row)) & list->viewport()->rect();
+            if (rect.height() < 8)
+                continue;
+            const bool selected = list->item(row)->isSelected();
+            check(QStringLiteral("%1 entry %2").arg(list->objectName()).arg(row),
+                  textContrast(with, without, rect.translated(list->viewport()->pos())),
+                  selected ? 3.0 : 4.5);
+        }
+    }
+    for (QAbstractButton* button : shown->findChildren<QAbstractButton*>()) {
+        const QString text = button->text();
+        const QImage with = grabbed(button);
+        button->setText(QString());
+        check(button->objectName(), textContrast(with, grabbed(button), button->rect()));
+        button->setText(text);
+    }
+
+    // The labels, where no widget stands in front of them.
+    const Uncaptioned bare(description);
+    std::unique_ptr<Window> behind(loadWindow(bare.description));
+    const QImage with = renderWindow(*shown), without = renderWindow(*behind);
+    QList<QRect> widgets;
+    for (QWidget* child : shown->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isVisible() && child->size() != shown->size())
+            widgets << child->geometry();
+    }
+    const auto uncovered = [&widgets](QPoint p) {
+        return std::none_of(widgets.begin(), widgets.end(),
+                            [p](const QRect& w) { return w.contains(p); });
+    };
+    for (const ControlDescription& c : description.controls) {
+        if (c.kind != ControlKind::Label || c.caption.empty())
+            continue;
+        check(controlName(c),
+              textContrast(with, without, controlRect(c) & shown->rect(), uncovered));
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u", ")));
 }
 
 QTEST_MAIN(DesktopLookTest)
