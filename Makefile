@@ -15,6 +15,8 @@ PACKAGES = cmake ninja-build g++ make pkgconf \
            fonts-noto-core fonts-liberation fonts-dejavu-core \
            xvfb xauth xdotool dbus dbus-x11 at-spi2-core python3-pyatspi \
            desktop-file-utils appstream dpkg-dev file
+# Qt's Wayland platform, and a headless Weston compositor that the Wayland test runs under.
+PACKAGES += qt6-wayland weston
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

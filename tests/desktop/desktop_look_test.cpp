@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
@@ -133,6 +134,8 @@ private slots:
 
     void darkDesktopLeavesTextsReadable_data();
     void darkDesktopLeavesTextsReadable();
+
+    void applicationIdNamesTheDesktopFile();
 };
 
 void DesktopLookTest::cleanup() {
@@ -343,6 +346,16 @@ void DesktopLookTest::darkDesktopLeavesTextsReadable() {
               textContrast(with, without, controlRect(c) & shown->rect(), uncovered));
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u", ")));
+}
+
+// Wayland compositors and docks tie a program's windows to its desktop entry by the application's
+// id, the entry's file name without its extension.
+void DesktopLookTest::applicationIdNamesTheDesktopFile() {
+    std::unique_ptr<Window> launcher(loadWindow(Form_main));
+    const QFileInfo entry(QStringLiteral(GUSSET_DESKTOP_FILE));
+    QVERIFY(entry.exists());
+    QCOMPARE(entry.suffix(), QStringLiteral("desktop"));
+    QCOMPARE(QGuiApplication::desktopFileName(), entry.completeBaseName());
 }
 
 QTEST_MAIN(DesktopLookTest)
