@@ -156,7 +156,7 @@ QPalette schemePalette(const QPalette& desktop) {
         return desktop;
     // Fusion's standard palette is the one Qt falls back on where no desktop gives a palette,
     // offscreen and on a bare X server alike: a dark desktop sees what every other one without
-    // a scheme of its own sees. Where a Qt to come makes it follow a dark desktop too, a palette
+    // a scheme of its own sees. Should a later Qt make it follow a dark desktop too, a palette
     // made from Fusion's light button grey stands in.
     static const QPalette light = [] {
         const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
