@@ -15,7 +15,7 @@ RUN_PACKAGES = \
 	cmake ninja-build g++ make pkgconf \
 	qt6-base-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6 libgl-dev libxkbcommon-dev \
 	libxcb1-dev libdxflib-dev \
-	fonts-noto-core fonts-liberation fonts-dejavu-core
+	fonts-noto-core fonts-liberation fonts-dejavu-core qt6-wayland
 
 # What the tests, the sanitizer and fuzz builds, the benchmarks and the package add.
 TEST_PACKAGES = \
@@ -24,7 +24,7 @@ TEST_PACKAGES = \
 	xvfb xauth xdotool dbus dbus-x11 at-spi2-core python3-pyatspi \
 	desktop-file-utils appstream openbox x11-utils \
 	dpkg-dev file lintian man-db poppler-utils \
-	python3-ezdxf librsvg2-bin
+	python3-ezdxf librsvg2-bin weston
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

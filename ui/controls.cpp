@@ -4,16 +4,21 @@
 #include "drawing.h"
 #include "properties.h"
 
+#include <QApplication>
 #include <QFrame>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QStylePainter>
 
 #include <limits>
+#include <utility>
 
 namespace gusset {
 
@@ -21,10 +26,18 @@ QWidget* windowDeferringRepaint = nullptr;
 
 namespace {
 
+bool isFusion(const QStyle* style) {
+    return style->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
+}
+
+// A standard button is the desktop style's own; a graphical one is painted here alike on every
+// desktop: its face in its back colour inside the two-pixel edge of a classic button, raised,
+// and sunken while it is down.
 class CommandButton : public QPushButton {
 public:
-    CommandButton(const QString& text, QWidget* parent)
-        : QPushButton(text, parent) {
+    CommandButton(const QString& text, bool graphical, QWidget* parent)
+        : QPushButton(text, parent)
+        , graphical_(graphical) {
         // Released comes after Qt's own repaint of the button and before the click's handler.
         connect(this, &QAbstractButton::released, this, [] { windowDeferringRepaint = nullptr; });
     }
@@ -45,6 +58,10 @@ protected:
     }
 
     void paintEvent(QPaintEvent*) override {
+        if (graphical_) {
+            paintGraphical();
+            return;
+        }
         QStylePainter painter(this);
         QStyleOptionButton option;
         initStyleOption(&option);
@@ -52,27 +69,175 @@ protected:
         painter.drawControl(QStyle::CE_PushButton, option);
         const QRect contents =
             style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+        constexpr int Flags = Qt::AlignCenter | Qt::TextWordWrap;
         if (!isFusion_) {
-            painter.drawItemText(contents, Qt::AlignCenter | Qt::TextWordWrap, palette(),
-                                 isEnabled(), text(), QPalette::ButtonText);
+            painter.setFont(caption_.wholeFont(font(), contents, contents, Flags, text()));
+            painter.drawItemText(contents, Flags, palette(), isEnabled(), text(),
+                                 QPalette::ButtonText);
             return;
         }
         // As the Fusion style draws an item's text, from the laid-out caption.
         if (text().isEmpty())
             return;
         painter.setPen(QPen(palette().brush(QPalette::ButtonText), painter.pen().widthF()));
-        caption_.draw(painter, contents, Qt::AlignCenter | Qt::TextWordWrap, text());
+        caption_.drawWhole(painter, contents, contents, Flags, text());
     }
 
     void changeEvent(QEvent* event) override {
         if (event->type() == QEvent::StyleChange)
-            isFusion_ = style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
+            isFusion_ = isFusion(style());
         QPushButton::changeEvent(event);
     }
 
 private:
+    void paintGraphical() {
+        QPainter painter(this);
+        // In the scheme's active colours whatever the state, as a classic desktop paints it: a
+        // disabled button differs in its caption only.
+        QPalette scheme = palette();
+        scheme.setCurrentColorGroup(QPalette::Active);
+        const bool sunken = isDown() || isChecked();
+        // Outside the three-dimensional light over the dark shadow, inside the highlight over
+        // the shadow; pressed, the edge turns over.
+        QColor topLeft[] = {scheme.color(QPalette::Midlight), scheme.color(QPalette::Light)};
+        QColor bottomRight[] = {scheme.color(QPalette::Shadow), scheme.color(QPalette::Dark)};
+        if (sunken)
+            std::swap(topLeft, bottomRight);
+        // Drawn here: qDrawWinButton puts the face colour where the highlight goes.
+        const QRect r = rect();
+        drawRing(painter, r, topLeft[0], bottomRight[0]);
+        drawRing(painter, r.adjusted(1, 1, -1, -1), topLeft[1], bottomRight[1]);
+        const QRect inside = r.adjusted(EdgeWidth, EdgeWidth, -EdgeWidth, -EdgeWidth);
+        painter.fillRect(inside, scheme.brush(QPalette::Button));
+
+        if (!text().isEmpty()) {
+            constexpr int Flags = Qt::AlignCenter | Qt::TextWordWrap;
+            const QRect caption = sunken ? inside.translated(1, 1) : inside;
+            painter.setFont(font());
+            if (isEnabled()) {
+                painter.setPen(scheme.color(QPalette::ButtonText));
+            } else {
+                // Greyed as the classic desktops grey it: etched in the edge's colours.
+                painter.setPen(scheme.color(QPalette::Light));
+                const QRect etch = caption.translated(1, 1);
+                caption_.drawWhole(painter, etch, etch, Flags, text());
+                painter.setPen(scheme.color(QPalette::Dark));
+            }
+            caption_.drawWhole(painter, caption, caption, Flags, text());
+        }
+        if (hasFocus())
+            drawFocusRect(painter, inside.adjusted(1, 1, -1, -1), scheme.color(QPalette::Button));
+    }
+
+    // One pixel wide: the top and left sides in one colour, the bottom and right in the other.
+    static void drawRing(QPainter& painter, const QRect& r, const QColor& topLeft,
+                         const QColor& bottomRight) {
+        if (r.width() < 2 || r.height() < 2)
+            return;
+        painter.fillRect(r.left(), r.top(), r.width() - 1, 1, topLeft);
+        painter.fillRect(r.left(), r.top() + 1, 1, r.height() - 2, topLeft);
+        painter.fillRect(r.left(), r.bottom(), r.width(), 1, bottomRight);
+        painter.fillRect(r.right(), r.top(), 1, r.height() - 1, bottomRight);
+    }
+
+    // A dotted rectangle of every other pixel, each the inverse of the face under it.
+    static void drawFocusRect(QPainter& painter, const QRect& r, const QColor& face) {
+        if (r.width() < 2 || r.height() < 2)
+            return;
+        // Dashes of one pixel, at any scale: along each side from the pixel's edge at one
+        // corner to the far edge of the last pixel, through the pixels' middle across it.
+        QPen dots(QColor(face.red() ^ 0xff, face.green() ^ 0xff, face.blue() ^ 0xff), 1,
+                  Qt::CustomDashLine, Qt::FlatCap);
+        dots.setDashPattern({1, 1});
+        painter.setPen(dots);
+        const QRectF f(r);
+        const qreal left = f.left(), top = f.top(), right = f.right(), bottom = f.bottom();
+        painter.drawLine(QPointF(left, top + 0.5), QPointF(right, top + 0.5));
+        painter.drawLine(QPointF(left, bottom - 0.5), QPointF(right, bottom - 0.5));
+        painter.drawLine(QPointF(left + 0.5, top + 2), QPointF(left + 0.5, bottom - 1));
+        painter.drawLine(QPointF(right - 0.5, top + 2), QPointF(right - 0.5, bottom - 1));
+    }
+
+    static constexpr int EdgeWidth = 2;
+
     TextBlock caption_;
-    bool isFusion_ = style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
+    bool graphical_ = false;
+    bool isFusion_ = isFusion(style());
+};
+
+// A result field: its whole text shows from its first character. Where the described font
+// draws it wider than the field, a smaller one does; the user may type into it as into any
+// text box.
+class ResultBox : public QLineEdit {
+public:
+    ResultBox(const QFont& font, QWidget* parent)
+        : QLineEdit(parent)
+        , font_(font) {
+        setFont(font);
+        connect(this, &QLineEdit::textChanged, this, [this] { fit(); });
+        // setText puts the cursor at the end, and a text that does not fit scrolls to it. What
+        // moves the cursor while the field has no focus is the program: the field shows its start.
+        connect(this, &QLineEdit::cursorPositionChanged, this, [this] {
+            if (!hasFocus() && cursorPosition() != 0)
+                setCursorPosition(0);
+        });
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QLineEdit::resizeEvent(event);
+        forgetWidth();
+        fit();
+    }
+    void changeEvent(QEvent* event) override {
+        QLineEdit::changeEvent(event);
+        if (event->type() == QEvent::StyleChange) {
+            forgetWidth();
+            fit();
+        }
+    }
+
+private:
+    // The width of the text line inside the field, as QLineEdit reckons it.
+    int lineWidth() {
+        if (lineWidth_ < 0) {
+            QStyleOptionFrame option;
+            initStyleOption(&option);
+            const QRect contents =
+                style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+            constexpr int HorizontalMargin = 2;
+            lineWidth_ = contents.marginsRemoved(textMargins()).width() - 2 * HorizontalMargin;
+        }
+        return lineWidth_;
+    }
+
+    void forgetWidth() {
+        lineWidth_ = -1;
+        fonts_.clear();
+    }
+
+    void fit() {
+        const QString shown = text();
+        // A field shows the same few texts again and again; each is measured once.
+        auto known = fonts_.constFind(shown);
+        if (known == fonts_.cend()) {
+            if (fonts_.size() >= 64)
+                fonts_.clear();
+            const int width = lineWidth();
+            known = fonts_.insert(shown, shrunkToFit(font_, [&](const QFont& font) {
+                                      return fitsTextLine(font, shown, width);
+                                  }));
+        }
+        if (*known != shownFont_) {
+            shownFont_ = *known;
+            setFont(shownFont_);
+        }
+    }
+
+    QFont font_;
+    QFont shownFont_ = font_;
+    int lineWidth_ = -1;
+    QHash<QString, QFont> fonts_; // by text, at the present width
 };
 
 // A coloured box that takes the focus like a button and shows no sign of it.
@@ -81,14 +246,27 @@ public:
     using QFrame::QFrame;
 };
 
+// The window takes its scheme before its first widget is made, since every widget copies its
+// colours from the window's palette.
+const QPalette& schemeOf(Window& window) {
+    if (!window.testAttribute(Qt::WA_SetPalette)) {
+        const QPalette desktop = QApplication::palette();
+        if (isDarkPalette(desktop))
+            window.setPalette(schemePalette(desktop));
+    }
+    return window.palette();
+}
+
 } // namespace
 
 QWidget* createWidget(const ControlDescription& c, Window& window) {
-    const QPalette& scheme = window.palette();
+    const QPalette& scheme = schemeOf(window);
     QWidget* widget = nullptr;
     switch (c.kind) {
     case ControlKind::TextBox: {
-        auto* edit = new QLineEdit(&window);
+        const bool result = borderStyleOf(c) == 0;
+        auto* edit = result ? new ResultBox(c.font ? makeFont(*c.font) : window.font(), &window)
+                            : new QLineEdit(&window);
         edit->setMaxLength(std::numeric_limits<int>::max());
         edit->setFrame(borderStyleOf(c) != 0);
         edit->setAlignment(horizontalAlignment(c.alignment) | Qt::AlignVCenter);
@@ -111,7 +289,7 @@ QWidget* createWidget(const ControlDescription& c, Window& window) {
         break;
     }
     case ControlKind::CommandButton: {
-        auto* button = new CommandButton(toQString(c.caption), &window);
+        auto* button = new CommandButton(toQString(c.caption), c.style == 1, &window);
         // Enter and Space press the focused button; no button is a window's default.
         button->setAutoDefault(true);
         if (c.style == 1) {

@@ -25,6 +25,7 @@ struct Drawing::Item {
     QRect bounds; // every pixel the item may paint, device-independent
     QFont font;
     QString text;
+    QRectF shown;              // what of a label's rectangle lies inside the client area
     mutable TextBlock caption; // kept layout of a label's text
 };
 
@@ -37,7 +38,8 @@ public:
     explicit Picture(const QString& path) {
         if (!QFile::exists(path))
             return;
-        if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+        if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive) ||
+            path.endsWith(QLatin1String(".svgz"), Qt::CaseInsensitive)) {
             auto svg = std::make_unique<QSvgRenderer>(path);
             if (svg->isValid()) {
                 svg->setAspectRatioMode(Qt::IgnoreAspectRatio);
@@ -149,9 +151,9 @@ QRect boundsOf(const ControlDescription& c) {
     return twipsToPixelsF(c.left, c.top, c.width, c.height).toAlignedRect();
 }
 
-// A label's text: from the top, aligned, broken at spaces, in a left-to-right paragraph.
-QTextOption labelOption(const ControlDescription& c) {
-    QTextOption option(horizontalAlignment(c.alignment) | Qt::AlignTop);
+// How a label lays out its caption: from the top, broken at spaces, left to right.
+QTextOption captionOption(const ControlDescription& label) {
+    QTextOption option(horizontalAlignment(label.alignment) | Qt::AlignTop);
     option.setWrapMode(QTextOption::WordWrap);
     option.setTextDirection(Qt::LeftToRight);
     return option;
@@ -165,10 +167,10 @@ void paintLabel(QPainter& painter, const Drawing::Item& item, const QPalette& sc
     if (backStyleOf(c) == 1)
         painter.fillRect(rect, resolveColour(backColorOf(c), scheme));
     if (!item.text.isEmpty()) {
-        const QTextOption option = labelOption(c);
+        const QTextOption option = captionOption(c);
         painter.setFont(item.font);
         painter.setPen(resolveColour(foreColorOf(c), scheme));
-        item.caption.draw(painter, rect, 0, item.text, &option);
+        item.caption.drawWhole(painter, rect, item.shown, 0, item.text, &option);
     }
     if (borderStyleOf(c) == 1)
         drawSingleBorder(painter, rect, scheme);
@@ -225,40 +227,100 @@ void paintShape(QPainter& painter, const ControlDescription& c, const QPalette& 
 
 } // namespace
 
-// Text laid out once and drawn line by line as QPainter::drawText(rect, flags, text) draws it,
-// the same lines at the same offsets: shaping the Persian captions again on every paint cost more
-// than the rest of a button's or the canvas's repaint.
-// `option`, where given, as QPainter::drawText(rect, text, option) takes it.
-void TextBlock::draw(QPainter& painter, const QRectF& rect, int flags, const QString& text,
-                     const QTextOption* option) {
+namespace {
+
+// Where a line of `advance` pixels starts in a box `width` pixels wide.
+qreal lineOffset(qreal width, int flags, qreal advance) {
+    if (flags & Qt::AlignRight)
+        return width - advance;
+    if (flags & Qt::AlignHCenter)
+        return (width - advance) / 2;
+    return 0;
+}
+
+// What two positions on a line may differ by and still be one: QTextLayout's 1/64 of a pixel.
+constexpr qreal Slack = 1.0 / 64;
+
+} // namespace
+
+int TextBlock::effectiveFlags(int flags, const QTextOption* option, Qt::LayoutDirection direction) {
     if (option) {
         flags |= int(option->alignment());
         if (option->wrapMode() != QTextOption::NoWrap)
             flags |= Qt::TextWordWrap;
     }
-    const Qt::LayoutDirection direction =
-        option ? option->textDirection() : painter.layoutDirection();
-    flags = int(QStyle::visualAlignment(direction, Qt::Alignment(flags)));
+    return int(QStyle::visualAlignment(direction, Qt::Alignment(flags)));
+}
+
+bool TextBlock::leftToQt(int flags, Qt::LayoutDirection direction, const QString& text) {
     // What the block does not repeat: the right-aligned lines of right-to-left text, tabs,
     // mnemonics and the other flags are left to Qt.
     constexpr int Handled =
         int(Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask) | Qt::TextWordWrap;
-    if ((flags & ~Handled) || (flags & Qt::AlignJustify) ||
-        (direction != Qt::LeftToRight && (flags & Qt::AlignRight)) ||
-        text.contains(QLatin1Char('\t')) || text.contains(QChar(0x9c))) {
+    return (flags & ~Handled) || (flags & Qt::AlignJustify) ||
+           (direction != Qt::LeftToRight && (flags & Qt::AlignRight)) ||
+           text.contains(QLatin1Char('\t')) || text.contains(QChar(0x9c));
+}
+
+void TextBlock::draw(QPainter& painter, const QRectF& rect, int flags, const QString& text,
+                     const QTextOption* option) {
+    drawLaidOut(painter, rect, flags, text, option, nullptr);
+}
+
+void TextBlock::drawWhole(QPainter& painter, const QRectF& rect, const QRectF& shown, int flags,
+                          const QString& text, const QTextOption* option) {
+    const QRectF within = shown.translated(-rect.topLeft());
+    drawLaidOut(painter, rect, flags, text, option, &within);
+}
+
+QFont TextBlock::wholeFont(const QFont& font, const QRectF& rect, const QRectF& shown, int flags,
+                           const QString& text) {
+    flags = effectiveFlags(flags, nullptr, Qt::LeftToRight);
+    if (leftToQt(flags, Qt::LeftToRight, text))
+        return font;
+    const QRectF within = shown.translated(-rect.topLeft());
+    layOut(font, rect.size(), flags, Qt::LeftToRight, text, nullptr, &within);
+    return layout_ ? layout_->font() : font;
+}
+
+std::vector<TextBlock::Line> TextBlock::lines(const QFont& font, const QRectF& rect, int flags,
+                                              const QString& text, const QTextOption* option) {
+    const Qt::LayoutDirection direction = option ? option->textDirection() : Qt::LeftToRight;
+    flags = effectiveFlags(flags, option, direction);
+    layOut(font, rect.size(), flags, direction, text, option, nullptr);
+    std::vector<Line> result;
+    if (!layout_)
+        return result;
+    const QPointF origin = rect.topLeft() + offset(rect.size(), flags);
+    for (int i = 0; i < layout_->lineCount(); ++i) {
+        const QTextLine line = layout_->lineAt(i);
+        const qreal x = lineOffset(rect.width(), flags, line.horizontalAdvance());
+        result.push_back({line.textStart(), line.textLength(),
+                          QPointF(rect.x() + x + line.x(), origin.y() + line.y()), line.ascent(),
+                          line.horizontalAdvance()});
+    }
+    return result;
+}
+
+void TextBlock::drawLaidOut(QPainter& painter, const QRectF& rect, int flags, const QString& text,
+                            const QTextOption* option, const QRectF* shown) {
+    const Qt::LayoutDirection direction =
+        option ? option->textDirection() : painter.layoutDirection();
+    flags = effectiveFlags(flags, option, direction);
+    if (leftToQt(flags, direction, text)) {
         if (option)
             painter.drawText(rect, text, *option);
         else
             painter.drawText(rect, flags, text);
         return;
     }
-    layOut(painter.font(), rect.size(), flags, direction, text, option);
+    layOut(painter.font(), rect.size(), flags, direction, text, option, shown);
     if (!layout_)
         return;
 
-    const qreal yoff = verticalOffset(rect, flags);
-    const QRectF bounds(rect.x() + horizontalOffset(rect, flags, QTextLine()), rect.y() + yoff,
-                        width_, height_);
+    const QPointF origin = rect.topLeft() + offset(rect.size(), flags);
+    const QRectF bounds(rect.x() + lineOffset(rect.width(), flags, width_), origin.y(), width_,
+                        height_);
     const bool clip = !rect.contains(bounds);
     if (clip) {
         painter.save();
@@ -266,99 +328,104 @@ void TextBlock::draw(QPainter& painter, const QRectF& rect, int flags, const QSt
     }
     for (int i = 0; i < layout_->lineCount(); ++i) {
         const QTextLine line = layout_->lineAt(i);
-        line.draw(&painter,
-                  QPointF(rect.x() + horizontalOffset(rect, flags, line), rect.y() + yoff));
+        const qreal x = lineOffset(rect.width(), flags, line.horizontalAdvance());
+        line.draw(&painter, QPointF(rect.x() + x, origin.y()));
     }
     if (clip)
         painter.restore();
 }
 
-std::vector<TextBlock::Line> TextBlock::lines(const QFont& font, const QRectF& rect, int flags,
-                                              const QString& text, const QTextOption* option) {
-    if (option) {
-        flags |= int(option->alignment());
-        if (option->wrapMode() != QTextOption::NoWrap)
-            flags |= Qt::TextWordWrap;
-    }
-    const Qt::LayoutDirection direction = option ? option->textDirection() : Qt::LeftToRight;
-    flags = int(QStyle::visualAlignment(direction, Qt::Alignment(flags)));
-    layOut(font, rect.size(), flags, direction, text, option);
-    std::vector<Line> result;
-    if (!layout_)
-        return result;
-    const qreal yoff = verticalOffset(rect, flags);
-    for (int i = 0; i < layout_->lineCount(); ++i) {
-        const QTextLine line = layout_->lineAt(i);
-        const QPointF topLeft(rect.x() + horizontalOffset(rect, flags, line) + line.x(),
-                              rect.y() + yoff + line.y());
-        result.push_back({line.textStart(), line.textLength(), topLeft, line.ascent(),
-                          line.horizontalAdvance()});
-    }
-    return result;
-}
-
-qreal TextBlock::verticalOffset(const QRectF& rect, int flags) const {
+// The block's top left corner in a box of `size`; only its vertical place depends on the flags.
+QPointF TextBlock::offset(QSizeF size, int flags) const {
+    qreal yoff = 0;
     if (flags & Qt::AlignBottom)
-        return rect.height() - height_;
-    if (flags & Qt::AlignVCenter)
-        return (rect.height() - height_) / 2;
-    return 0;
-}
-
-// Of the whole block where `line` is invalid.
-qreal TextBlock::horizontalOffset(const QRectF& rect, int flags, const QTextLine& line) const {
-    const qreal advance = line.isValid() ? line.horizontalAdvance() : width_;
-    if (flags & Qt::AlignRight)
-        return rect.width() - advance;
-    if (flags & Qt::AlignHCenter)
-        return (rect.width() - advance) / 2;
-    return 0;
+        yoff = size.height() - height_;
+    else if (flags & Qt::AlignVCenter)
+        yoff = (size.height() - height_) / 2;
+    return {0, yoff};
 }
 
 void TextBlock::layOut(const QFont& font, QSizeF size, int flags, Qt::LayoutDirection direction,
-                       const QString& text, const QTextOption* option) {
+                       const QString& text, const QTextOption* option, const QRectF* shown) {
     const bool wrap = flags & Qt::TextWordWrap;
     const qreal lineWidth = wrap ? qMax<qreal>(0, size.width()) : qreal(0x01000000);
+    const QRectF within = shown ? *shown : QRectF();
     if (layout_ && text == text_ && font == font_ && lineWidth == lineWidth_ &&
         size.height() == boxHeight_ && direction == direction_ &&
-        (option ? *option : QTextOption()).wrapMode() == wrapMode_)
+        (option ? *option : QTextOption()).wrapMode() == wrapMode_ && within == shown_ &&
+        (!shown || flags == flags_))
         return;
     text_ = text;
     font_ = font;
     lineWidth_ = lineWidth;
     boxHeight_ = size.height();
     direction_ = direction;
+    shown_ = within;
+    flags_ = flags;
     layout_.reset();
     width_ = 0;
     height_ = 0;
     if (text.isEmpty())
         return;
-    QString shown = text;
-    shown.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    shownText_ = text;
+    shownText_.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    shownText_.replace(QLatin1Char('\n'), QChar::LineSeparator);
     QTextOption textOption = option ? *option : QTextOption();
     wrapMode_ = textOption.wrapMode();
     textOption.setTextDirection(direction);
     textOption.setAlignment(Qt::AlignLeft);
-    layout_ = std::make_unique<QTextLayout>(shown, font);
-    layout_->setTextOption(textOption);
+    if (!shown) {
+        layOutLines(font, size, textOption);
+        return;
+    }
+    shrunkToFit(font, [&](const QFont& smaller) {
+        layOutLines(smaller, size, textOption);
+        return showsWhole(size, flags, within);
+    });
+}
+
+void TextBlock::layOutLines(const QFont& font, QSizeF size, const QTextOption& option) {
+    layout_ = std::make_unique<QTextLayout>(shownText_, font);
+    layout_->setTextOption(option);
     layout_->setCacheEnabled(true);
     const qreal leading = QFontMetricsF(font).leading();
     qreal height = -leading;
+    width_ = 0;
+    lastDescent_ = 0;
+    complete_ = true;
     layout_->beginLayout();
     for (QTextLine line = layout_->createLine(); line.isValid(); line = layout_->createLine()) {
-        line.setLineWidth(lineWidth);
+        line.setLineWidth(lineWidth_);
         height += leading;
         height = std::ceil(height);
         line.setPosition(QPointF(0, height));
         height += line.ascent() + line.descent();
         width_ = qMax(width_, line.naturalTextWidth());
+        lastDescent_ = line.descent();
         // Lines below the box are never laid out.
-        if (height >= size.height())
+        if (height >= size.height()) {
+            complete_ = line.textStart() + line.textLength() >= shownText_.size();
             break;
+        }
     }
     layout_->endLayout();
     height_ = height;
+}
+
+bool TextBlock::showsWhole(QSizeF size, int flags, const QRectF& shown) const {
+    if (!complete_)
+        return false;
+    const qreal top = offset(size, flags).y();
+    if (top < shown.top() - Slack || top + height_ - lastDescent_ > shown.bottom() + Slack)
+        return false;
+    for (int i = 0; i < layout_->lineCount(); ++i) {
+        // The advance, as the lines are placed: a glyph's overhang past it is no lost letter.
+        const qreal advance = layout_->lineAt(i).horizontalAdvance();
+        const qreal x = lineOffset(size.width(), flags, advance);
+        if (x < shown.left() - Slack || x + advance > shown.right() + Slack)
+            return false;
+    }
+    return true;
 }
 
 Drawing::Drawing(const WindowDescription& description, const QFont& windowFont)
@@ -367,10 +434,12 @@ Drawing::Drawing(const WindowDescription& description, const QFont& windowFont)
     for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
         if (!isPainted(it->kind))
             continue;
-        Item item{&*it, controlRect(*it), boundsOf(*it), {}, {}, {}};
+        Item item{&*it, controlRect(*it), boundsOf(*it), {}, {}, {}, {}};
         if (it->kind == ControlKind::Label) {
             item.font = it->font ? makeFont(*it->font) : windowFont;
             item.text = toQString(it->caption);
+            item.shown = twipsToPixelsF(it->left, it->top, it->width, it->height) &
+                         twipsToPixelsF(0, 0, description.width, description.height);
         }
         items_.push_back(std::move(item));
     }
@@ -421,19 +490,46 @@ const ControlDescription* Drawing::pressableAt(QPoint pos) const {
     return nullptr;
 }
 
-std::vector<TextBlock::Line> labelLines(const ControlDescription& label, const QFont& windowFont) {
-    const QTextOption option = labelOption(label);
+QFont Drawing::captionFont(const ControlDescription& label) const {
+    for (const Item& item : items_) {
+        if (item.control != &label)
+            continue;
+        const QRectF rect = twipsToPixelsF(label.left, label.top, label.width, label.height);
+        const int flags = int(captionOption(label).alignment()) | Qt::TextWordWrap;
+        return item.caption.wholeFont(item.font, rect, item.shown, flags, item.text);
+    }
+    return {};
+}
+
+// The font a text box shows `text` in: its own, or a smaller one where a borderless field would
+// otherwise scroll, as the window's result fields do.
+QFont fittedFont(const ControlDescription& textBox, const QString& text, const QFont& windowFont) {
+    const QFont font = textBox.font ? makeFont(*textBox.font) : windowFont;
+    if (borderStyleOf(textBox) != 0)
+        return font;
+    constexpr int HorizontalMargin = 2;
+    const int lineWidth = controlRect(textBox).width() - 2 * HorizontalMargin;
+    return shrunkToFit(
+        font, [&](const QFont& smaller) { return fitsTextLine(smaller, text, lineWidth); });
+}
+
+LabelLayout labelLayout(const ControlDescription& label, const QFont& windowFont,
+                        const QRectF& clientArea) {
+    const QTextOption option = captionOption(label);
+    const QRectF rect = twipsToPixelsF(label.left, label.top, label.width, label.height);
+    const QString text = toQString(label.caption);
     TextBlock block;
-    return block.lines(label.font ? makeFont(*label.font) : windowFont,
-                       twipsToPixelsF(label.left, label.top, label.width, label.height), 0,
-                       toQString(label.caption), &option);
+    const int flags = int(option.alignment()) | Qt::TextWordWrap;
+    const QFont font = block.wholeFont(label.font ? makeFont(*label.font) : windowFont, rect,
+                                       rect & clientArea, flags, text);
+    return {font, block.lines(font, rect, 0, text, &option)};
 }
 
 TextBoxText::TextBoxText(const ControlDescription& textBox, const QString& text,
                          const QFont& windowFont)
     : textBox_(textBox)
     , box_(controlRect(textBox))
-    , layout_(text, textBox.font ? makeFont(*textBox.font) : windowFont) {
+    , layout_(text, fittedFont(textBox, text, windowFont)) {
     // As a line edit lays out its text: one line of natural width, its direction that of the
     // text's first strong character, trailing spaces kept.
     const Qt::LayoutDirection direction = text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
@@ -462,12 +558,9 @@ TextBoxText::TextBoxText(const ControlDescription& textBox, const QString& text,
             scroll = widthUsed - lineRect.width() + 1;
         else if (alignment_ & Qt::AlignHCenter)
             scroll = (widthUsed - lineRect.width()) / 2;
-    } else {
-        // Too long for the box: a field just written has its cursor at the end, in view.
-        const int cursor = qRound(line.cursorToX(int(text.size())));
-        if (cursor >= lineRect.width())
-            scroll = cursor - lineRect.width() + 1;
     }
+    // Too long for the box even at the smallest size: it shows from its first character, as a
+    // result field keeps its cursor at the start.
     topLeft_ = lineRect.topLeft() - QPoint(scroll, qRound(line.ascent()) - metrics.ascent());
 }
 

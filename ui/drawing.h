@@ -30,6 +30,15 @@ public:
     // `option`, where given, as QPainter::drawText(rect, text, option) takes it.
     void draw(QPainter& painter, const QRectF& rect, int flags, const QString& text,
               const QTextOption* option = nullptr);
+    // The same, but a text whose lines would reach out of `shown` (the rectangle, or the part of
+    // it that shows) is drawn smaller, a pixel size at a time, down to half its size. Only the
+    // last line's descent may reach out: it holds no more than the tails of a few letters.
+    void drawWhole(QPainter& painter, const QRectF& rect, const QRectF& shown, int flags,
+                   const QString& text, const QTextOption* option = nullptr);
+
+    // The font that `text` is drawn in: `font`, or the smaller one that drawWhole would take.
+    QFont wholeFont(const QFont& font, const QRectF& rect, const QRectF& shown, int flags,
+                    const QString& text);
 
     // One line as draw() puts it: its characters in the text, its top left, the height of its
     // baseline below that, and the width draw() aligns it by, which leaves out trailing spaces.
@@ -46,22 +55,31 @@ public:
                             const QTextOption* option = nullptr);
 
 private:
+    void drawLaidOut(QPainter& painter, const QRectF& rect, int flags, const QString& text,
+                     const QTextOption* option, const QRectF* shown);
+    // Whether draw leaves `text` to QPainter::drawText.
+    static bool leftToQt(int flags, Qt::LayoutDirection direction, const QString& text);
+    static int effectiveFlags(int flags, const QTextOption* option, Qt::LayoutDirection direction);
     void layOut(const QFont& font, QSizeF size, int flags, Qt::LayoutDirection direction,
-                const QString& text, const QTextOption* option);
-    // Where the block's lines stand in `rect`: the whole block's offset down, and each line's
-    // offset across.
-    qreal verticalOffset(const QRectF& rect, int flags) const;
-    qreal horizontalOffset(const QRectF& rect, int flags, const QTextLine& line) const;
+                const QString& text, const QTextOption* option, const QRectF* shown);
+    void layOutLines(const QFont& font, QSizeF size, const QTextOption& option);
+    bool showsWhole(QSizeF size, int flags, const QRectF& shown) const;
+    QPointF offset(QSizeF size, int flags) const;
 
     QString text_;
+    QString shownText_;
     QFont font_;
     qreal lineWidth_ = 0;
     qreal boxHeight_ = 0;
     Qt::LayoutDirection direction_ = Qt::LeftToRight;
     QTextOption::WrapMode wrapMode_ = QTextOption::WordWrap;
+    QRectF shown_; // relative to the rectangle; null where the text may be cut
+    int flags_ = 0;
     std::unique_ptr<QTextLayout> layout_;
     qreal width_ = 0;
     qreal height_ = 0;
+    qreal lastDescent_ = 0;
+    bool complete_ = true; // every line is laid out, none left below the box
 };
 
 class Drawing {
@@ -83,6 +101,10 @@ public:
     // The frontmost label or image whose rectangle holds `pos`, nullptr if none.
     const ControlDescription* pressableAt(QPoint pos) const;
 
+    // The font that a label's caption is drawn in: the label's own, or the smaller one that
+    // shows the caption whole. `label` is an entry of the description.
+    QFont captionFont(const ControlDescription& label) const;
+
     struct Item;
 
 private:
@@ -90,12 +112,19 @@ private:
     std::vector<Item> items_; // back to front
 };
 
-// A label's caption laid out as the drawing draws it, in the label's font or `windowFont`.
-std::vector<TextBlock::Line> labelLines(const ControlDescription& label, const QFont& windowFont);
+// A label's caption laid out as the drawing draws it: in the label's font or `windowFont`, made
+// smaller where the caption would reach out of what of the label shows in the client area.
+struct LabelLayout {
+    QFont font;
+    std::vector<TextBlock::Line> lines;
+};
+LabelLayout labelLayout(const ControlDescription& label, const QFont& windowFont,
+                        const QRectF& clientArea);
 
 // A text box's one line of text, laid out and placed as a line edit without a frame places it:
-// two pixels clear at either side, centred on the font's height and on whole pixels, so that a
-// result field drawn where no widget stands is the field the window shows.
+// two pixels clear at either side, centred on the font's height and on whole pixels, in a font
+// made smaller where the whole text would not fit, so that a result field drawn where no widget
+// stands is the field the window shows.
 class TextBoxText {
 public:
     // `windowFont` is what a text box that sets no font of its own shows its text in.
@@ -120,8 +149,9 @@ private:
     QPoint topLeft_;
 };
 
-// A text box with `text` as the window shows it; for drawing a result field where no widget
-// stands.
+// A text box with `text` as the window shows it: its back colour, then its text in its font,
+// colour and alignment, made smaller where the whole text would not fit, as the window's text
+// boxes do; for drawing a result field where no widget stands.
 void paintTextBox(QPainter& painter, const ControlDescription& textBox, const QString& text,
                   const QPalette& scheme, const QFont& windowFont);
 

@@ -521,10 +521,12 @@ private:
         if (borderStyleOf(c) == 1)
             writeOutline(shown, 0, Role::Text, scheme_.color(QPalette::Active, QPalette::Dark));
         const QString caption = toQString(c.caption);
-        const QFont font = c.font ? makeFont(*c.font) : windowFont_;
+        const LabelLayout layout = labelLayout(
+            c, windowFont_, twipsToPixelsF(0, 0, description_.width, description_.height));
+        const QFont& font = layout.font;
         const QColor colour = resolveColour(foreColorOf(c), scheme_);
         const Qt::Alignment alignment = horizontalAlignment(c.alignment);
-        for (const TextBlock::Line& line : labelLines(c, windowFont_)) {
+        for (const TextBlock::Line& line : layout.lines) {
             // A line broken at a space ends with it.
             QString text = caption.mid(line.start, line.length);
             while (!text.isEmpty() && text.back().isSpace())

@@ -2,11 +2,15 @@
 #include "properties.h"
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QPalette>
+#include <QStyle>
+#include <QStyleFactory>
 
 #include <array>
 #include <cmath>
+#include <memory>
 
 namespace gusset {
 
@@ -140,6 +144,45 @@ void installFontSubstitutions() {
     QFont::insertSubstitution(QStringLiteral("Arial Narrow"),
                               QStringLiteral("Liberation Sans Narrow"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
+}
+
+bool isDarkPalette(const QPalette& palette) {
+    return palette.color(QPalette::Window).lightness() <
+           palette.color(QPalette::WindowText).lightness();
+}
+
+QPalette schemePalette(const QPalette& desktop) {
+    if (!isDarkPalette(desktop))
+        return desktop;
+    // Fusion's standard palette is the one Qt falls back on where no desktop gives a palette,
+    // offscreen and on a bare X server alike: a dark desktop sees what every other one without
+    // a scheme of its own sees. Should a later Qt make it follow a dark desktop too, a palette
+    // made from Fusion's light button grey stands in.
+    static const QPalette light = [] {
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        QPalette standard = fusion ? fusion->standardPalette() : QPalette();
+        return isDarkPalette(standard) ? QPalette(QColor(0xef, 0xef, 0xef)) : standard;
+    }();
+    return light;
+}
+
+QFont shrunkToFit(const QFont& font, const std::function<bool(const QFont&)>& fits) {
+    // Every font the windows use has a pixel size; one in points is left as it is.
+    const int size = font.pixelSize();
+    if (fits(font) || size <= 1)
+        return font;
+    QFont smaller = font;
+    const int floor = (size + 1) / 2;
+    for (int pixels = size - 1; pixels >= floor; --pixels) {
+        smaller.setPixelSize(pixels);
+        if (fits(smaller) || pixels == floor)
+            break;
+    }
+    return smaller;
+}
+
+bool fitsTextLine(const QFont& font, const QString& text, int lineWidth) {
+    return qRound(QFontMetricsF(font).horizontalAdvance(text)) + 1 <= lineWidth;
 }
 
 QRect twipsToPixels(int left, int top, int width, int height) {

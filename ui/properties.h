@@ -5,8 +5,12 @@
 
 #include "window_model.h"
 
+#include <QFont>
+#include <QPalette>
 #include <QRect>
 #include <QRectF>
+
+#include <functional>
 
 namespace gusset {
 
@@ -28,5 +32,21 @@ bool isPainted(ControlKind kind);
 
 // The stand-ins for the windows' faces where these are not installed.
 void installFontSubstitutions();
+
+// Whether a palette is a dark one: its window colour darker than its window text.
+bool isDarkPalette(const QPalette& palette);
+
+// The scheme that a window's system colours come from, given the desktop's palette: the desktop's
+// own where it is light; Qt's standard light palette where it is dark, since the windows pair
+// fixed light colours (pale-yellow lists, green buttons, white fields) with the scheme's text.
+QPalette schemePalette(const QPalette& desktop);
+
+// `font` where `fits` takes it; otherwise the largest smaller pixel size that `fits` takes, down
+// to half the size, or that half where none does. `fits` is last asked about the font returned.
+QFont shrunkToFit(const QFont& font, const std::function<bool(const QFont&)>& fits);
+
+// Whether one line of text shows whole in a line edit whose text line is `lineWidth` pixels
+// wide, as QLineEdit decides it: its advance, rounded, and a pixel for the cursor.
+bool fitsTextLine(const QFont& font, const QString& text, int lineWidth);
 
 } // namespace gusset

@@ -51,6 +51,7 @@ void initialiseOnce() {
     done = true;
     installFontSubstitutions();
     setApplicationIcon();
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.gusset.Gusset"));
     // The program ends through endProgram only, never because a calculator window was the last
     // one counted as a main window.
     QGuiApplication::setQuitOnLastWindowClosed(false);

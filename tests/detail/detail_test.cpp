@@ -81,7 +81,7 @@ void DetailTest::detailIsTheScreensPanel_data() {
     // Where set, every result field shows this text instead of the run's.
     QTest::addColumn<QString>("typed");
     // A right-to-left text stands at the right of a left-aligned field and at the left of a
-    // right-aligned one; a text too long for its field shows its end. (Where a right-to-left
+    // right-aligned one; a text too long for its field even when shrunk shows its start. (Where a right-to-left
     // text too long for its field stands depends on what the field showed before.)
     const QString persianFirst = QString::fromUtf16(u"\u0648\u0631\u0642 5");
     const QString tooLong = QStringLiteral("1234567890123456789012345mm");

@@ -332,8 +332,9 @@ void LauncherTest::launcherTakesNoInputWhileCalculatorOpen() {
     QAbstractButton* exit = launcher_->button(QStringLiteral("Command6"));
     QAbstractButton* opener = launcher_->button(QStringLiteral("Command17"));
     // Were the click to get through, the program would end with a successful exit code; the
-    // button's handler is cut off so that only the signals tell.
-    exit->disconnect();
+    // button's handler is cut off so that only the signals tell. Only the click's connections go:
+    // Qt's own, such as the accessibility cache's watch on the button's end, stay.
+    QObject::disconnect(exit, &QAbstractButton::clicked, nullptr, nullptr);
     QSignalSpy pressed(exit, &QAbstractButton::pressed);
     QSignalSpy clicked(exit, &QAbstractButton::clicked);
     const QPoint centre = exit->mapTo(launcher_, exit->rect().center());

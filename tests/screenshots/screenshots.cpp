@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Renders each window to a PNG file: the launcher as it opens, each calculator window after one
-// run with the first section of its list, then with its context menu open on the drawing; and the
-// calculation sheet of the column-face window, as pdftoppm renders its PDF.
+// run with the first section of its list, then with its context menu open on the drawing; the
+// calculation sheet of the column-face window, as pdftoppm renders its PDF; and the beam-column
+// window once more on a desktop with a dark palette.
 //   gusset_screenshots OUTPUT_FOLDER
 #include "calculator_driver.h"
 #include "commands.h"
@@ -16,6 +17,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
+#include <QPalette>
 #include <QProcess>
 
 #include <cstdio>
@@ -27,7 +29,8 @@ namespace {
 struct Screenshot {
     const char* file;
     const WindowDescription& window;
-    bool run; // pick the first section, keep the angle at 30 and press the run button
+    bool run;          // pick the first section, keep the angle at 30 and press the run button
+    bool dark = false; // under a dark desktop palette
 };
 
 const Screenshot Screenshots[] = {
@@ -35,6 +38,7 @@ const Screenshot Screenshots[] = {
     {"column_face", Form_BADBAND, true},
     {"beam_column", Form_BADBAND2, true},
     {"middle", Form_BADBAND3, true},
+    {"beam_column_dark", Form_BADBAND2, true, true},
 };
 
 // A sample title block: "residential tower, block B", a drawing number, "Ali Karimi".
@@ -45,6 +49,17 @@ const SheetHeading SampleHeading{
     QString::fromUtf16(u"\u0639\u0644\u064a \u06a9\u0631\u064a\u0645\u064a")};
 // A fixed day, so that the picture changes only when the sheet does: 1 Farvardin 1404.
 const QDate SampleDate(2025, 3, 21);
+// Light text on dark grey, as qt6ct's dark colours give it to Fusion.
+QPalette darkPalette() {
+    QPalette dark(QColor(0x35, 0x35, 0x35), QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    dark.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
+    dark.setColor(QPalette::HighlightedText, Qt::white);
+    return dark;
+}
 
 // Fills the window as a user would; false where the window lacks the controls for it.
 bool runOnce(Window& window) {
@@ -121,6 +136,18 @@ bool renderSheet(Window& window, const QDir& folder) {
     return true;
 }
 
+// A window shot on a dark desktop stands on a margin of the desktop's own window colour.
+QImage framed(const QImage& window, bool dark) {
+    if (!dark)
+        return window;
+    constexpr int Margin = 16;
+    QImage image(window.size() + QSize(2 * Margin, 2 * Margin), QImage::Format_RGB32);
+    image.fill(darkPalette().color(QPalette::Window));
+    QPainter painter(&image);
+    painter.drawImage(Margin, Margin, window);
+    return image;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -136,7 +163,9 @@ int main(int argc, char* argv[]) {
     }
 
     int status = 0;
+    const QPalette desktop = QApplication::palette();
     for (const Screenshot& shot : Screenshots) {
+        QApplication::setPalette(shot.dark ? darkPalette() : desktop);
         Window* window = loadWindow(shot.window);
         showWindow(window);
         if (!QTest::qWaitForWindowExposed(window) || window->size().isEmpty() ||
@@ -146,9 +175,9 @@ int main(int argc, char* argv[]) {
             continue;
         }
         const QString name = QString::fromLatin1(shot.file);
-        if (!save(window->grab().toImage(), folder.filePath(name + ".png")))
+        if (!save(framed(window->grab().toImage(), shot.dark), folder.filePath(name + ".png")))
             status = 1;
-        if (shot.run) {
+        if (shot.run && !shot.dark) {
             const QImage menu = withContextMenu(*window);
             if (menu.isNull()) {
                 std::fprintf(stderr, "no context menu on %s\n", shot.file);

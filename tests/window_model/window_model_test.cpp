@@ -2,6 +2,7 @@
 // The window model on small windows of its own: painting order, defaults, focus, the life of a
 // window and of the program.
 #include "calculator_driver.h"
+#include "drawing.h"
 #include "window_model.h"
 
 #include <QAbstractButton>
@@ -631,8 +632,8 @@ const ControlDescription partialControls[] = {
 const WindowDescription PartialWindow{
     .name = "Form_partial", .width = px(200), .height = px(150), .controls = partialControls};
 
-// A window with one caption drawn by QPainter::drawText, as the canvas drew its labels before it
-// kept their layouts.
+// A window with its captions drawn by QPainter::drawText, as the canvas drew its labels before it
+// kept their layouts; a caption too long for its label in the smaller font the canvas gives it.
 class DrawTextReference : public QWidget {
 public:
     DrawTextReference(const WindowDescription& description)
@@ -658,9 +659,12 @@ protected:
             QTextOption option(h | Qt::AlignTop);
             option.setWrapMode(QTextOption::WordWrap);
             option.setTextDirection(Qt::LeftToRight);
-            painter.setFont(makeFont(*c.font));
+            const QString caption = toQString(c.caption);
+            painter.setFont(TextBlock().wholeFont(makeFont(*c.font), r, r & QRectF(rect()),
+                                                  int(h | Qt::AlignTop | Qt::TextWordWrap),
+                                                  caption));
             painter.setPen(resolveColour(*c.foreColor, palette()));
-            painter.drawText(r, toQString(c.caption), option);
+            painter.drawText(r, caption, option);
             painter.restore();
         }
     }
@@ -669,7 +673,8 @@ private:
     const WindowDescription& description_;
 };
 
-// A button painted as the Fusion style paints a caption that breaks onto further lines.
+// A button painted as the Fusion style paints a caption that breaks onto further lines, in the
+// smaller font that the button takes where the caption does not fit.
 class DrawItemTextReference : public QPushButton {
 public:
     using QPushButton::QPushButton;
@@ -683,8 +688,9 @@ protected:
         painter.drawControl(QStyle::CE_PushButton, option);
         const QRect contents =
             style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-        painter.drawItemText(contents, Qt::AlignCenter | Qt::TextWordWrap, palette(), isEnabled(),
-                             text(), QPalette::ButtonText);
+        constexpr int Flags = Qt::AlignCenter | Qt::TextWordWrap;
+        painter.setFont(TextBlock().wholeFont(font(), contents, contents, Flags, text()));
+        painter.drawItemText(contents, Flags, palette(), isEnabled(), text(), QPalette::ButtonText);
     }
 };
 
@@ -703,6 +709,20 @@ const ControlDescription buttonControls[] = {
 
 const WindowDescription ButtonWindow{
     .name = "Form_button", .width = px(200), .height = px(100), .controls = buttonControls};
+
+// The same button in the desktop's style.
+ControlDescription standardButton(ControlDescription c) {
+    c.style = 0;
+    c.backColor.reset();
+    return c;
+}
+
+const ControlDescription standardButtonControls[] = {standardButton(buttonControls[1])};
+
+const WindowDescription StandardButtonWindow{.name = "Form_standardButton",
+                                             .width = px(200),
+                                             .height = px(100),
+                                             .controls = standardButtonControls};
 
 QImage rgb32(const QImage& image) {
     return image.convertToFormat(QImage::Format_RGB32);
@@ -755,7 +775,7 @@ void WindowModelTest::textDrawnAsQtDrawsIt() {
     // Again from the kept layout.
     QVERIFY(rgb32(renderWindow(*window)).copy(band) == expected.copy(band));
 
-    Window* buttons = loadWindow(ButtonWindow);
+    Window* buttons = loadWindow(StandardButtonWindow);
     QAbstractButton* button = buttons->button(u"Command1");
     DrawItemTextReference plain(button->text());
     plain.setAutoDefault(true);

@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: MIT
+// The windows on Qt's own Wayland platform, under a compositor with no desktop around it: the
+// launcher and each calculator open, paint and take presses, and nothing warns. Run through
+// run_under_weston.sh, which starts a headless Weston of its own.
+#include "forms.h"
+#include "window_model.h"
+#include "window_test.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <memory>
+
+using namespace gusset;
+using namespace gusset::testing;
+
+namespace {
+
+// Whether the image holds more than one colour: a window that painted nothing is one colour.
+bool painted(const QImage& image) {
+    for (int y = 0; y < image.height(); y += 3)
+        for (int x = 0; x < image.width(); x += 3)
+            if (image.pixel(x, y) != image.pixel(0, 0))
+                return true;
+    return false;
+}
+
+} // namespace
+
+class WaylandTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void runsOnWayland();
+    void launcherShows();
+    void calculatorsOpenFromTheLauncher_data();
+    void calculatorsOpenFromTheLauncher();
+};
+
+void WaylandTest::init() {
+    QTest::failOnWarning(QRegularExpression());
+}
+
+void WaylandTest::cleanup() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<Window*>(widget))
+            delete widget;
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void WaylandTest::runsOnWayland() {
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
+}
+
+void WaylandTest::launcherShows() {
+    std::unique_ptr<Window> launcher(loadWindow(Form_main));
+    showWindow(launcher.get());
+    QVERIFY(QTest::qWaitForWindowExposed(launcher.get()));
+    QCOMPARE(launcher->size(), QSize(896, 637));
+    QVERIFY(painted(launcher->grab().toImage()));
+}
+
+void WaylandTest::calculatorsOpenFromTheLauncher_data() {
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<int>("window");
+    QTest::newRow("column-face") << "Command17" << 1;
+    QTest::newRow("beam-column") << "Command19" << 2;
+    QTest::newRow("middle") << "Command20" << 3;
+}
+
+// Opened modally by the launcher's button, as a user opens it, and run once; a headless
+// compositor has no seat to give a window the keyboard, so only exposure is waited for.
+void WaylandTest::calculatorsOpenFromTheLauncher() {
+    QFETCH(QString, opener);
+    QFETCH(int, window);
+    const WindowDescription* const calculators[] = {&Form_main, &Form_BADBAND, &Form_BADBAND2,
+                                                    &Form_BADBAND3};
+    std::unique_ptr<Window> launcher(loadWindow(Form_main));
+    showWindow(launcher.get());
+    QVERIFY(QTest::qWaitForWindowExposed(launcher.get()));
+    bool exposed = false, wasPainted = false;
+    QString result;
+    const bool ran =
+        openFromLauncher(launcher->button(opener), *calculators[window], [&](Window& calculator) {
+            exposed = QTest::qWaitForWindowExposed(&calculator);
+            wasPainted = painted(calculator.grab().toImage());
+            QAbstractButton* run = calculator.button(u"command1");
+            if (!run)
+                run = calculator.button(u"Command2");
+            clickEntry(calculator.listBox(u"List1"), 0);
+            press(run);
+            result = calculator.textBox(u"Text8")->text();
+        });
+    QVERIFY(ran);
+    QVERIFY(exposed);
+    QVERIFY(wasPainted);
+    QVERIFY(
+        result.endsWith(QString::fromUtf16(u" \u0636\u062e\u0627\u0645\u062a \u0648\u0631\u0642")));
+}
+
+QTEST_MAIN(WaylandTest)
+#include "wayland_test.moc"
