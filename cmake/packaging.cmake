@@ -21,6 +21,8 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qt6-qpa-plugins, fonts-noto-core, fonts-liberation, fonts-dejavu-core")
+# Qt's Wayland platform, so that the windows run natively on a Wayland desktop.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 
 # The copyright file in Debian's machine-readable form and the changelog in Debian's form,
 # compressed as dpkg expects: at the highest level, without a name or time stamp. The package is
