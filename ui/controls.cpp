@@ -240,12 +240,6 @@ private:
     QHash<QString, QFont> fonts_; // by text, at the present width
 };
 
-// A coloured box that takes the focus like a button and shows no sign of it.
-class PictureBox : public QFrame {
-public:
-    using QFrame::QFrame;
-};
-
 // The window takes its scheme before its first widget is made, since every widget copies its
 // colours from the window's palette.
 const QPalette& schemeOf(Window& window) {
@@ -311,7 +305,8 @@ QWidget* createWidget(const ControlDescription& c, Window& window) {
         break;
     }
     case ControlKind::PictureBox: {
-        auto* box = new PictureBox(&window);
+        // A coloured box that takes the focus like a button and shows no sign of it.
+        auto* box = new QFrame(&window);
         box->setFocusPolicy(Qt::StrongFocus);
         box->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
         QPalette palette = box->palette();
