@@ -3,9 +3,11 @@
 # Installs the build into a scratch root under /usr and checks that the program, its desktop
 # entry, its icons and its metainfo are where desktops and software centres look for them, and
 # its copyright and changelog where Debian keeps them.
-#   check_install.sh BUILD_DIR SCRATCH_ROOT APP_ID
+#   check_install.sh BUILD_DIR SCRATCH_ROOT APP_ID ICON_SIZE...
 set -u
 build=$1 root=$2 id=$3
+shift 3
+sizes=("$@")
 here=$(dirname "$0")
 
 rm -rf "$root"
@@ -15,7 +17,8 @@ status=0
 expected=(usr/bin/gusset "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml"
           usr/share/icons/hicolor/scalable/apps/gusset.svg
           usr/share/doc/gusset/copyright usr/share/doc/gusset/changelog.gz)
-for size in 16 24 32 48 128 256; do
+[ ${#sizes[@]} -gt 0 ] || { echo "no icon sizes given"; exit 1; }
+for size in "${sizes[@]}"; do
     expected+=("usr/share/icons/hicolor/${size}x$size/apps/gusset.png")
 done
 for file in "${expected[@]}"; do
