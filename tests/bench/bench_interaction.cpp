@@ -57,11 +57,9 @@ int main(int argc, char* argv[]) {
     QPointer<Window> launcher = loadWindow(Form_main);
     std::int64_t painted = 0;
     bool launcherPainted = false;
-    gusset::bench::FirstPaint firstPaint([&](QWidget* window) {
-                                             return launcherPainted ? window != launcher
-                                                                    : window == launcher;
-                                         },
-                                         [&](QWidget*, std::int64_t at) { painted = at; });
+    gusset::bench::FirstPaint firstPaint(
+        [&](QWidget* window) { return launcherPainted ? window != launcher : window == launcher; },
+        [&](QWidget*, std::int64_t at) { painted = at; });
     showWindow(launcher);
     while (!painted)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

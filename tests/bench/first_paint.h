@@ -44,7 +44,8 @@ public:
     using Painted = std::function<void(QWidget* window, std::int64_t nanoseconds)>;
 
     FirstPaint(Watch watch, Painted painted)
-        : watch_(std::move(watch)), painted_(std::move(painted)) {
+        : watch_(std::move(watch))
+        , painted_(std::move(painted)) {
         qApp->installEventFilter(this);
     }
     ~FirstPaint() override { qApp->removeEventFilter(this); }
@@ -59,9 +60,8 @@ protected:
             if (watch_(window)) {
                 pending_ = true;
                 // Queued: runs when the paint pass that this event opens, flush included, is over.
-                QTimer::singleShot(0, window, [this, window] {
-                    painted_(window, monotonicNanoseconds());
-                });
+                QTimer::singleShot(0, window,
+                                   [this, window] { painted_(window, monotonicNanoseconds()); });
             }
         }
         return QObject::eventFilter(object, event);
@@ -73,10 +73,11 @@ private:
     bool pending_ = false;
 };
 
-// Prints the figures and leaves at once: tearing the program down is not part of any figure.
-[[noreturn]] inline void reportAndExit(std::int64_t firstPaint) {
-    std::printf("first_paint_ns=%lld\nhwm_kb=%ld\nqt=%s\nplatform=%s\n", (long long)firstPaint,
-                peakResidentKilobytes(), qVersion(), qPrintable(QGuiApplication::platformName()));
+// Prints the peak memory and the platform, and leaves at once: tearing the program down is not
+// part of any figure.
+[[noreturn]] inline void reportAndExit() {
+    std::printf("hwm_kb=%ld\nqt=%s\nplatform=%s\n", peakResidentKilobytes(), qVersion(),
+                qPrintable(QGuiApplication::platformName()));
     std::fflush(stdout);
     // GUSSET_BENCH_SMAPS=file keeps the memory map behind the peak for attribution by mapping.
     if (const char* where = std::getenv("GUSSET_BENCH_SMAPS")) {

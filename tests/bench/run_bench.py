@@ -2,23 +2,32 @@
 # SPDX-License-Identifier: MIT
 """Runs the benchmarks and prints a table of the figures against their aims.
 
-Start-up: the bench build of the program and a bare Qt Widgets program with one empty window of
-the launcher's size, run in turn, each from process start to its first painted frame. Opening a
-window and pressing run: medians over many repetitions in one process. Peak memory: the program
-after opening every window against the bare program. Nothing here fails on a slow figure.
+Start-up: the program as installed (its own main(), display check included) and two yardsticks,
+a bare Qt Widgets program with one empty window of the launcher's size and the same window with
+one label of the launcher's title in its face, run in turn, each from process start to its first
+painted frame. A preloaded probe notes that frame in each. Opening a window and pressing run:
+medians over many repetitions in one process, once the launcher has settled. Peak memory: the
+program's launcher against the bare program, and the program after opening every window. Nothing
+here fails on a slow figure.
 
-    run_bench.py --gusset BENCH_GUSSET --bare BENCH_BARE --interaction BENCH_INTERACTION
-                 [--runs N] [--offscreen]
+    run_bench.py --gusset GUSSET --bare BARE --label LABEL --probe PROBE.so
+                 --interaction BENCH_INTERACTION [--runs N] [--window-manager CMD]
+                 [--smaps DIR] [--offscreen]
 """
 
 import argparse
 import os
 import platform
+import shlex
 import shutil
 import statistics
 import subprocess
 import sys
 import time
+
+OPENERS = (("Command17", "column_face", "column-face"),
+           ("Command19", "beam_column", "beam-column"),
+           ("Command20", "middle", "middle"))
 
 
 def machine():
@@ -57,8 +66,10 @@ def start_xvfb():
     return server, ":" + number.decode().strip()
 
 
-def run(command, env):
-    """Runs a bench program; gives its key=value lines and the CLOCK_MONOTONIC start time."""
+def run(command, env, extra=None):
+    """Runs a program; gives its key=value lines and the CLOCK_MONOTONIC start time."""
+    if extra:
+        env = dict(env, **extra)
     started = time.clock_gettime_ns(time.CLOCK_MONOTONIC)
     done = subprocess.run(command, env=env, capture_output=True, text=True, timeout=120)
     if done.returncode != 0:
@@ -76,88 +87,135 @@ def main():
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--gusset", required=True)
     parser.add_argument("--bare", required=True)
+    parser.add_argument("--label", required=True)
+    parser.add_argument("--probe", required=True, help="the preloaded first-frame probe")
     parser.add_argument("--interaction", required=True)
     parser.add_argument("--runs", type=int, default=25, help="start-up runs of each program")
     parser.add_argument("--openings", type=int, default=200)
     parser.add_argument("--presses", type=int, default=20)
+    parser.add_argument("--window-manager", default="",
+                        help="a window manager to run on the display, e.g. openbox")
+    parser.add_argument("--smaps", help="folder for the memory maps at the launcher's peak")
     parser.add_argument("--offscreen", action="store_true", help="use Qt's offscreen platform")
     args = parser.parse_args()
 
     env = dict(os.environ)
-    server = None
+    for name in ("QT_SCALE_FACTOR", "LD_PRELOAD", "GUSSET_BENCH_OPEN", "GUSSET_BENCH_IDLE_MS",
+                 "GUSSET_BENCH_SMAPS"):
+        env.pop(name, None)
+    server = manager = None
     if not args.offscreen:
         server, display = start_xvfb()
     if server:
-        env.update(DISPLAY=display, QT_QPA_PLATFORM="xcb")
+        env.update(DISPLAY=display)
+        env.pop("QT_QPA_PLATFORM", None)
+        env.pop("WAYLAND_DISPLAY", None)
         where = f"Xvfb {display} (1280x1024x24), Qt platform xcb"
+        if args.window_manager:
+            manager = subprocess.Popen(shlex.split(args.window_manager), env=env,
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            time.sleep(1)
+            where += f", window manager {args.window_manager}"
+        else:
+            where += ", no window manager"
     else:
         env["QT_QPA_PLATFORM"] = "offscreen"
         where = "Qt platform offscreen"
-    env.pop("QT_SCALE_FACTOR", None)
+    probed = dict(env, LD_PRELOAD=args.probe)
+    programs = (("gusset", args.gusset), ("bare", args.bare), ("label", args.label))
 
     try:
-        # One unmeasured run each, so that both start from a warm file cache.
-        run([args.bare], env)
-        run([args.gusset], env)
-        startup = {"gusset": [], "bare": []}
+        # One unmeasured run each, so that all start from a warm file cache.
+        for _, program in programs:
+            run([program], probed)
+        startup = {name: [] for name, _ in programs}
         for i in range(args.runs):
-            order = (("bare", args.bare), ("gusset", args.gusset))
-            for name, program in (order if i % 2 == 0 else order[::-1]):
-                values, started = run([program], env)
+            for name, program in programs[i % 3:] + programs[:i % 3]:
+                values, started = run([program], probed)
                 startup[name].append((int(values["first_paint_ns"]) - started) / 1e6)
         qt_version = values.get("qt", "?")
 
-        memory = {"gusset": [], "bare": []}
+        memory = {"gusset": [], "bare": [], "all": []}
+        clicks = {kind: [] for _, kind, _ in OPENERS}
+        idle_longest, idle_busy = [], []
+        every = ",".join(opener for opener, _, _ in OPENERS)
         for i in range(5):
-            memory["gusset"].append(int(run([args.gusset, "--open-all"], env)[0]["hwm_kb"]))
-            memory["bare"].append(int(run([args.bare], env)[0]["hwm_kb"]))
+            memory["gusset"].append(int(run([args.gusset], probed)[0]["hwm_kb"]))
+            memory["bare"].append(int(run([args.bare], probed)[0]["hwm_kb"]))
+            # Each window opened by a click at once after the launcher's first frame.
+            values = run([args.gusset], probed, {"GUSSET_BENCH_OPEN": every})[0]
+            memory["all"].append(int(values["hwm_kb"]))
+            for opener, kind, _ in OPENERS:
+                clicks[kind].append(float(values[f"open_{opener}_ms"]))
+            values = run([args.gusset], probed, {"GUSSET_BENCH_IDLE_MS": "500"})[0]
+            idle_longest.append(float(values["idle_longest_ms"]))
+            idle_busy.append(float(values["idle_busy_ms"]))
+        if args.smaps:
+            os.makedirs(args.smaps, exist_ok=True)
+            for name, program in programs[:2]:
+                run([program], probed,
+                    {"GUSSET_BENCH_SMAPS": os.path.join(args.smaps, f"{name}.smaps")})
 
         interaction, _ = run([args.interaction, str(args.openings), str(args.presses)], env)
     finally:
+        if manager:
+            manager.kill()
+            manager.wait()
         if server:
             server.kill()
             server.wait()
 
-    def median(values):
-        return statistics.median(values)
-
+    median = statistics.median
     rows = []
-    s_g, s_b = median(startup["gusset"]), median(startup["bare"])
-    rows.append(("start-up to first frame, ms", f"{s_g:.1f}", f"{s_b:.1f}",
-                 f"{s_g / s_b:.2f} x", "<= 1.15 x", s_g / s_b <= 1.15))
-    kinds = (("column_face", "column-face"), ("beam_column", "beam-column"), ("middle", "middle"))
-    for kind, title in kinds:
-        again = float(interaction[f"open_{kind}_ms_median"])
-        rows.append((f"open {title} window, ms", f"{again:.2f}", "", "", "< 25 ms", again < 25))
-    # The first opening in a process also loads the window's fonts; it is a single sample.
-    for kind, title in kinds:
+    s_g, s_b, s_l = (median(startup[name]) for name in ("gusset", "bare", "label"))
+    rows.append(("start-up to first frame, ms", f"{s_g:.1f}", f"{s_b:.1f}", f"{s_g / s_b:.2f} x",
+                 "<= 1.5 x", s_g / s_b <= 1.5))
+    rows.append(("  against the one-label window, ms", "", f"{s_l:.1f}", f"{s_g / s_l:.2f} x",
+                 "<= 1.1 x", s_g / s_l <= 1.1))
+    for _, kind, title in OPENERS:
         first = float(interaction[f"open_{kind}_first_ms_median"])
-        rows.append((f"  first opening of {title}, ms", f"{first:.2f}", "", "", "< 25 ms",
-                     first < 25))
-    for kind, title in kinds:
+        rows.append((f"first opening of {title}, ms", f"{first:.2f}", "", "", "<= 15 ms",
+                     first <= 15))
+    for _, kind, title in OPENERS:
+        again = float(interaction[f"open_{kind}_ms_median"])
+        rows.append((f"  later openings of {title}, ms", f"{again:.2f}", "", "", "<= 15 ms",
+                     again <= 15))
+    for _, kind, title in OPENERS:
         press = float(interaction[f"press_{kind}_us_median"]) / 1000
-        rows.append((f"press run in {title}, ms (release to last field)", f"{press:.3f}", "", "", "< 0.5 ms", press < 0.5))
-    m_g, m_b = median(memory["gusset"]) / 1024, median(memory["bare"]) / 1024
-    rows.append(("peak memory (VmHWM), MB", f"{m_g:.1f}", f"{m_b:.1f}", f"{m_g / m_b:.2f} x",
-                 "<= 1.25 x", m_g / m_b <= 1.25))
+        rows.append((f"press run in {title}, ms", f"{press:.3f}", "", "", "< 0.5 ms",
+                     press < 0.5))
+    m_g, m_b, m_a = (median(memory[name]) / 1024 for name in ("gusset", "bare", "all"))
+    rows.append(("peak memory (VmHWM) at start, MiB", f"{m_g:.1f}", f"{m_b:.1f}",
+                 f"{m_g / m_b:.2f} x", "<= 1.2 x", m_g / m_b <= 1.2))
 
     print()
     print(f"Machine: {machine()}")
     print(f"Display: {where}; Qt {qt_version}")
-    print(f"Start-up: {args.runs} runs of each program, alternating, medians; "
-          f"spread gusset {min(startup['gusset']):.1f}-{max(startup['gusset']):.1f} ms, "
-          f"bare {min(startup['bare']):.1f}-{max(startup['bare']):.1f} ms")
-    print(f"Windows: {args.openings} openings of each (median of all but the first), "
-          f"{args.presses} presses per opening (median); memory: median of 5 runs, gusset after "
-          f"opening and closing every window")
+    print(f"Start-up: {args.runs} runs of each program, in turn, medians; spread "
+          + ", ".join(f"{name} {min(startup[name]):.1f}-{max(startup[name]):.1f} ms"
+                      for name, _ in programs))
+    print(f"Openings: {args.openings} of each window in one process once the launcher has "
+          f"settled (the first, then the median of the rest); {args.presses} presses per opening "
+          f"(median); memory: median of 5 runs")
     print()
-    header = ("figure", "gusset", "bare", "ratio", "aim", "")
+    header = ("figure", "gusset", "yardstick", "ratio", "aim", "")
     widths = [max(len(str(row[i])) for row in rows + [header]) for i in range(5)]
     line = "  ".join(f"{{:<{w}}}" for w in widths) + "  {}"
     print(line.format(*header))
     print(line.format(*("-" * w for w in widths), "------"))
     for row in rows:
         print(line.format(*row[:5], "met" if row[5] else "MISSED"))
+    print()
+    print("Clicked at once after the launcher's first frame, while it warms up (median of 5): "
+          + " / ".join(f"{median(clicks[kind]):.1f}" for _, kind, _ in OPENERS)
+          + " ms to each window's first frame")
+    print(f"Event loop in the 500 ms after the first frame: busy {median(idle_busy):.1f} ms in "
+          f"all, at most {median(idle_longest):.1f} ms at a stretch (median of 5)")
+    print(f"Peak memory after opening and closing every window: {m_a:.1f} MiB "
+          f"({m_a / m_b:.2f} x the bare window)")
+    if args.smaps:
+        print(f"Memory maps at the launcher's peak: {args.smaps}/gusset.smaps, bare.smaps "
+              f"(smaps_summary.py compares them)")
     return 0
 
 
