@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "properties.h"
 
+#include "startup_fonts.h"
+
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
@@ -220,6 +222,8 @@ QColor resolveColour(Colour colour, const QPalette& palette) {
 
 QFont makeFont(const FontDescription& font) {
     installFontSubstitutions();
+    // Before Qt's font database is first read, which the lookup below does.
+    narrowFontSet();
     QFont result;
     if (!font.face.empty()) {
         // Listing the substitutes makes Qt take the later ones as the fallbacks for what the first

@@ -7,6 +7,7 @@
 #include "drawing.h"
 #include "modal.h"
 #include "properties.h"
+#include "startup_fonts.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -50,6 +51,7 @@ void initialiseOnce() {
         return;
     done = true;
     installFontSubstitutions();
+    narrowFontSet();
     setApplicationIcon();
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.gusset.Gusset"));
     // The program ends through endProgram only, never because a calculator window was the last
