@@ -3,6 +3,7 @@
 #include "display_check.h"
 #include "forms.h"
 #include "single_instance.h"
+#include "startup_fonts.h"
 #include "version.h"
 
 #include <QApplication>
@@ -22,6 +23,8 @@ int main(int argc, char* argv[]) {
                      gusset::ProgramName.data(), problem->c_str(), gusset::ProgramName.data());
         return gusset::ExitBadValue;
     }
+    // Fontconfig reads the system's fonts while Qt connects to the display.
+    gusset::prepareFontSet();
     QApplication app(argc, argv);
     display.release();
     if (gusset::raiseRunningInstance())

@@ -129,6 +129,20 @@ bool isPainted(ControlKind kind) {
            kind == ControlKind::Shape;
 }
 
+std::span<const FaceStandIns> faceStandIns() {
+    // Noto Sans first for "@Arial Unicode MS": the first installed substitute draws every
+    // character it has, and the Latin letters and digits should come from Noto Sans, the Arabic
+    // script from Noto Sans Arabic.
+    static constexpr FaceStandIns Table[] = {
+        {"B Mehr", {"Noto Naskh Arabic"}},
+        {"@Arial Unicode MS", {"Noto Sans", "Noto Sans Arabic"}},
+        {"Arial", {"Liberation Sans", "Noto Sans Arabic"}},
+        {"Arial Narrow", {"Liberation Sans Narrow"}},
+        {"MS Sans Serif", {"DejaVu Sans"}},
+    };
+    return Table;
+}
+
 // Mapped faces stay behind the real ones: Qt tries a family's substitutes only when the family
 // itself is missing.
 void installFontSubstitutions() {
@@ -136,16 +150,14 @@ void installFontSubstitutions() {
     if (installed)
         return;
     installed = true;
-    QFont::insertSubstitution(QStringLiteral("B Mehr"), QStringLiteral("Noto Naskh Arabic"));
-    // Noto Sans first: the first installed substitute draws every character it has, and the
-    // Latin letters and digits should come from Noto Sans, the Arabic script from Noto Sans Arabic.
-    QFont::insertSubstitutions(QStringLiteral("@Arial Unicode MS"),
-                               {QStringLiteral("Noto Sans"), QStringLiteral("Noto Sans Arabic")});
-    QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"),
-                                                         QStringLiteral("Noto Sans Arabic")});
-    QFont::insertSubstitution(QStringLiteral("Arial Narrow"),
-                              QStringLiteral("Liberation Sans Narrow"));
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
+    for (const FaceStandIns& row : faceStandIns()) {
+        QStringList standIns;
+        for (std::string_view standIn : row.standIns) {
+            if (!standIn.empty())
+                standIns << toQString(standIn);
+        }
+        QFont::insertSubstitutions(toQString(row.face), standIns);
+    }
 }
 
 bool isDarkPalette(const QPalette& palette) {

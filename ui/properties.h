@@ -10,7 +10,10 @@
 #include <QRect>
 #include <QRectF>
 
+#include <array>
 #include <functional>
+#include <span>
+#include <string_view>
 
 namespace gusset {
 
@@ -30,7 +33,15 @@ QRect controlRect(const ControlDescription& c);
 bool takesFocus(ControlKind kind);
 bool isPainted(ControlKind kind);
 
-// The stand-ins for the windows' faces where these are not installed.
+// A face that the windows name, and the installed faces that stand in for it where it is not
+// installed, in the order Qt tries them.
+struct FaceStandIns {
+    std::string_view face;
+    std::array<std::string_view, 2> standIns; // empty ones unused
+};
+std::span<const FaceStandIns> faceStandIns();
+
+// Makes Qt use the stand-ins.
 void installFontSubstitutions();
 
 // Whether a palette is a dark one: its window colour darker than its window text.

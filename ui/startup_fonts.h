@@ -4,20 +4,26 @@
 // then searches all of them again; the windows name a handful of faces.
 #pragma once
 
-#include <QStringList>
+#include <string>
+#include <vector>
 
 namespace gusset {
 
-// Families that fontconfig keeps for the program: the faces the windows name, their stand-ins,
-// and the faces the system's configuration prefers for sans-serif text, Qt's default face and the
-// fallback for characters that the others lack. Reads the face substitutions that Qt holds, so
-// call it after installFontSubstitutions.
-QStringList keptFontFamilies();
+// What fontconfig is asked to keep: the faces the windows name and their stand-ins, and
+// "sans-serif". Kept are these and every family that the configuration's rules put in a request
+// for them, which brings in Qt's default face and the fallbacks for characters the others lack.
+std::vector<std::string> keptFontFamilies();
+
+// Starts reading the system's font configuration and building the narrowed set on a thread of
+// its own, for narrowFontSet() to take: the program calls it before it makes its application
+// object, which takes about as long. Does nothing after the first call.
+void prepareFontSet();
 
 // Replaces fontconfig's configuration by the system's own, the same rules and folders, restricted
-// to keptFontFamilies(). Must run before Qt first looks up a font; only the first call acts. Does
-// nothing where the user names a configuration of their own (FONTCONFIG_FILE) and where the
-// restricted set would lack every face for one of the windows' faces. True once it took effect.
+// to the kept families; builds it here unless prepareFontSet() did. Must run before Qt first looks
+// up a font; only the first call acts. Does nothing where the user names a configuration of their
+// own (FONTCONFIG_FILE), and where one of the windows' faces would be left without itself and
+// without a stand-in. True once it took effect.
 bool narrowFontSet();
 
 } // namespace gusset
