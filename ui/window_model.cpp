@@ -8,13 +8,12 @@
 #include "modal.h"
 #include "properties.h"
 #include "startup_fonts.h"
+#include "warm_up.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
 #include <QEventLoop>
-#include <QIcon>
 #include <QLineEdit>
 #include <QMargins>
 #include <QMouseEvent>
@@ -29,22 +28,6 @@ namespace gusset {
 
 namespace {
 
-void setApplicationIcon() {
-    if (!QGuiApplication::windowIcon().isNull())
-        return;
-    // Every size the build compiled in, "gusset-48.png"; each is read when the platform asks.
-    QIcon icon;
-    const QDir icons(QStringLiteral(":/icons"));
-    for (const QString& name : icons.entryList({QStringLiteral("gusset-*.png")}, QDir::Files)) {
-        bool isNumber = false;
-        const int size = name.sliced(7, name.size() - 11).toInt(&isNumber);
-        if (isNumber)
-            icon.addFile(icons.filePath(name), QSize(size, size));
-    }
-    if (!icon.isNull())
-        QGuiApplication::setWindowIcon(icon);
-}
-
 void initialiseOnce() {
     static bool done = false;
     if (done)
@@ -52,7 +35,6 @@ void initialiseOnce() {
     done = true;
     installFontSubstitutions();
     narrowFontSet();
-    setApplicationIcon();
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.gusset.Gusset"));
     // The program ends through endProgram only, never because a calculator window was the last
     // one counted as a main window.
@@ -357,6 +339,8 @@ void showWindow(Window* window) {
     window->activateWindow();
     if (QWidget* first = firstFocusWidget(*window))
         first->setFocus(Qt::ActiveWindowFocusReason);
+    // The icon and the other windows' fonts and pictures come once the first window shows.
+    warmUpAfterFirstFrame(window);
 }
 
 void showModal(Window* window) {

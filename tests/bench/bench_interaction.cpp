@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 // In one process, as the user works: opening each calculator window from the launcher (click to
 // the window's first painted frame) and pressing its run button (the click's release to the last
-// result field written). Prints medians and spreads; asserts nothing about time.
+// result field written), once the launcher has settled. Prints medians and spreads; asserts
+// nothing about time. With OPENINGS 1 it gives the first opening of each window alone.
 //   bench_interaction [OPENINGS [PRESSES]]
 #include "first_paint.h"
 #include "forms.h"
+#include "warm_up.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -68,6 +70,11 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "the launcher never became active\n");
         return 1;
     }
+    // The first openings come once the launcher has settled: its warm-up after the first frame
+    // done, as it is long before a user's first click.
+    while (warmingUp())
+        QTest::qWait(1);
+    std::printf("warm_up_done_ms=%.3f\n", double(monotonicNanoseconds() - painted) / 1e6);
     QTest::qWait(50);
 
     bool complete = true;

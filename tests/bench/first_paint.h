@@ -57,7 +57,9 @@ protected:
     bool eventFilter(QObject* object, QEvent* event) override {
         if (event->type() == QEvent::Paint && !pending_ && object->isWidgetType()) {
             QWidget* window = static_cast<QWidget*>(object)->window();
-            if (watch_(window)) {
+            // A hidden window painted into an image (the program rehearses its windows so) puts
+            // no frame on the screen.
+            if (window->isVisible() && watch_(window)) {
                 pending_ = true;
                 // Queued: runs when the paint pass that this event opens, flush included, is over.
                 QTimer::singleShot(0, window,

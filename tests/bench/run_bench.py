@@ -156,6 +156,14 @@ def main():
                 run([program], probed,
                     {"GUSSET_BENCH_SMAPS": os.path.join(args.smaps, f"{name}.smaps")})
 
+        # A first opening is one sample per process: the median of several processes.
+        first_openings = {kind: [] for _, kind, _ in OPENERS}
+        warm_up_done = []
+        for i in range(7):
+            values = run([args.interaction, "1", "1"], env)[0]
+            warm_up_done.append(float(values["warm_up_done_ms"]))
+            for _, kind, _ in OPENERS:
+                first_openings[kind].append(float(values[f"open_{kind}_first_ms_median"]))
         interaction, _ = run([args.interaction, str(args.openings), str(args.presses)], env)
     finally:
         if manager:
@@ -173,7 +181,7 @@ def main():
     rows.append(("  against the one-label window, ms", "", f"{s_l:.1f}", f"{s_g / s_l:.2f} x",
                  "<= 1.1 x", s_g / s_l <= 1.1))
     for _, kind, title in OPENERS:
-        first = float(interaction[f"open_{kind}_first_ms_median"])
+        first = median(first_openings[kind])
         rows.append((f"first opening of {title}, ms", f"{first:.2f}", "", "", "<= 15 ms",
                      first <= 15))
     for _, kind, title in OPENERS:
@@ -194,9 +202,9 @@ def main():
     print(f"Start-up: {args.runs} runs of each program, in turn, medians; spread "
           + ", ".join(f"{name} {min(startup[name]):.1f}-{max(startup[name]):.1f} ms"
                       for name, _ in programs))
-    print(f"Openings: {args.openings} of each window in one process once the launcher has "
-          f"settled (the first, then the median of the rest); {args.presses} presses per opening "
-          f"(median); memory: median of 5 runs")
+    print(f"Openings, once the launcher has settled: the first in each of 7 processes (median), "
+          f"and {args.openings} of each window in one process (median of all but the first); "
+          f"{args.presses} presses per opening (median); memory: median of 5 runs")
     print()
     header = ("figure", "gusset", "yardstick", "ratio", "aim", "")
     widths = [max(len(str(row[i])) for row in rows + [header]) for i in range(5)]
@@ -210,7 +218,8 @@ def main():
           + " / ".join(f"{median(clicks[kind]):.1f}" for _, kind, _ in OPENERS)
           + " ms to each window's first frame")
     print(f"Event loop in the 500 ms after the first frame: busy {median(idle_busy):.1f} ms in "
-          f"all, at most {median(idle_longest):.1f} ms at a stretch (median of 5)")
+          f"all, at most {median(idle_longest):.1f} ms at a stretch (median of 5); the warm-up "
+          f"is done {median(warm_up_done):.0f} ms after the first frame")
     print(f"Peak memory after opening and closing every window: {m_a:.1f} MiB "
           f"({m_a / m_b:.2f} x the bare window)")
     if args.smaps:

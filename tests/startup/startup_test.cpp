@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: MIT
-// The narrowed font set draws every text in the faces that the whole set draws it in. Each case
-// runs this program twice more, as child processes: once as the program starts, and once with
-// the system's own configuration named in FONTCONFIG_FILE, which keeps the whole set. Each child
-// writes, for every text of every window, the faces of its glyph runs, and an image of each window.
-//   startup_fonts_test --dump FOLDER   (the child's part)
+// What makes the windows start sooner leaves what they show as it was. The narrowed font set
+// draws every text in the faces that the whole set draws it in, and the windows warmed up after
+// the launcher's first frame look as they do when nothing was warmed. The comparisons run this
+// program again as child processes: as the program starts; with the system's own configuration
+// named in FONTCONFIG_FILE, which keeps the whole set; and after the launcher's warm-up. Each
+// child writes, for every text of every window, the full names of the faces of its glyph runs,
+// and an image of each window.
+//   startup_test --dump FOLDER [--warm-up]   (the child's part)
+//   startup_test --end-during-warm-up        (a child that ends the program half-way)
 #include "calculator_driver.h"
 #include "calculators.h"
 #include "forms.h"
 #include "properties.h"
 #include "startup_fonts.h"
+#include "warm_up.h"
 #include "window_model.h"
 
 #include <QAbstractButton>
@@ -24,10 +29,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextLayout>
+#include <QTimer>
 #include <QToolTip>
 
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -124,14 +131,19 @@ QStringList textFaces(const Window& window) {
 }
 
 // The child's part: the launcher as it starts, and each calculator after a run and after an
-// angle it cannot read.
-int dump(const QString& folder) {
+// angle it cannot read; with `warmUp`, once the launcher has shown and finished its warm-up.
+int dump(const QString& folder, bool warmUp) {
     // As the first window does before anything else.
     installFontSubstitutions();
     QStringList lines{QStringLiteral("narrowed %1, %2 families")
                           .arg(narrowFontSet())
                           .arg(QFontDatabase::families().size())};
     std::unique_ptr<Window> launcher(loadWindow(Form_main));
+    if (warmUp) {
+        showWindow(launcher.get());
+        if (!QTest::qWaitFor([] { return !warmingUp(); }, 10000))
+            return 1;
+    }
     lines << textFaces(*launcher);
     renderWindow(*launcher).save(folder + QLatin1String("/Form_main.png"));
     const WindowDescription* descriptions[] = {&Form_BADBAND, &Form_BADBAND2, &Form_BADBAND3};
@@ -157,6 +169,30 @@ int dump(const QString& folder) {
     return 0;
 }
 
+// Ends the program while the warm-up has a calculator window half painted; the program must end
+// as it does otherwise, with no window left.
+int endDuringWarmUp() {
+    Window* launcher = loadWindow(Form_main);
+    showWindow(launcher);
+    const auto rehearsing = [] {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return std::any_of(windows.begin(), windows.end(),
+                           [](QWidget* w) { return qobject_cast<Window*>(w) && !w->isVisible(); });
+    };
+    if (!QTest::qWaitFor(rehearsing, 10000))
+        return 2;
+    QTimer::singleShot(0, [] { endProgram(); });
+    const int code = QApplication::exec();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (code != 0 || warmingUp())
+        return 3;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<Window*>(widget))
+            return 4;
+    }
+    return 0;
+}
+
 struct ChildRun {
     QStringList faces;
     QString folder;
@@ -164,13 +200,13 @@ struct ChildRun {
 
 } // namespace
 
-class StartupFontsTest : public QObject {
+class StartupTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir scratch_;
 
     // Runs the child with `environment` added; its lines and the folder of its images.
-    ChildRun child(const QString& name, const QStringList& environment) {
+    ChildRun child(const QString& name, const QStringList& environment, bool warmUp = false) {
         ChildRun run;
         run.folder = scratch_.filePath(name);
         QDir().mkpath(run.folder);
@@ -180,8 +216,10 @@ class StartupFontsTest : public QObject {
         for (const QString& setting : environment)
             env.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
         process.setProcessEnvironment(env);
-        process.start(QCoreApplication::applicationFilePath(),
-                      {QStringLiteral("--dump"), run.folder});
+        QStringList arguments{QStringLiteral("--dump"), run.folder};
+        if (warmUp)
+            arguments << QStringLiteral("--warm-up");
+        process.start(QCoreApplication::applicationFilePath(), arguments);
         if (!process.waitForFinished(60000) || process.exitCode() != 0) {
             qWarning() << process.readAllStandardError();
             return run;
@@ -199,6 +237,23 @@ class StartupFontsTest : public QObject {
         return name;
     }
 
+    // The same faces for every text, and the same pixels in every window (the launcher shows
+    // itself active where it was shown).
+    static void compare(const ChildRun& a, const ChildRun& b, bool launcher = true) {
+        QCOMPARE(a.faces.size(), b.faces.size());
+        QVERIFY(a.faces.size() > 100);
+        for (qsizetype i = 1; i < a.faces.size(); ++i)
+            QCOMPARE(a.faces.at(i), b.faces.at(i));
+        for (const char* window : {"Form_main", "Form_BADBAND", "Form_BADBAND2", "Form_BADBAND3"}) {
+            if (!launcher && std::strcmp(window, "Form_main") == 0)
+                continue;
+            const QString file = QLatin1String(window) + QLatin1String(".png");
+            const QImage imageA(a.folder + u'/' + file);
+            const QImage imageB(b.folder + u'/' + file);
+            QVERIFY2(!imageA.isNull() && imageA == imageB, window);
+        }
+    }
+
 private slots:
     void sameFacesAsTheWholeSet() {
         const ChildRun narrowed = child(QStringLiteral("narrowed"), {});
@@ -211,16 +266,52 @@ private slots:
                  qPrintable(narrowed.faces.first()));
         QVERIFY2(whole.faces.first().startsWith(QLatin1String("narrowed 0")),
                  qPrintable(whole.faces.first()));
-        QCOMPARE(narrowed.faces.size(), whole.faces.size());
-        QVERIFY(narrowed.faces.size() > 100);
-        for (qsizetype i = 1; i < narrowed.faces.size(); ++i)
-            QCOMPARE(narrowed.faces.at(i), whole.faces.at(i));
-        for (const char* window : {"Form_main", "Form_BADBAND", "Form_BADBAND2", "Form_BADBAND3"}) {
-            const QString file = QLatin1String(window) + QLatin1String(".png");
-            const QImage a(narrowed.folder + u'/' + file);
-            const QImage b(whole.folder + u'/' + file);
-            QVERIFY2(!a.isNull() && a == b, window);
+        compare(narrowed, whole);
+    }
+
+    void warmedUpWindowsLookTheSame() {
+        const ChildRun cold = child(QStringLiteral("cold"), {});
+        const ChildRun warm = child(QStringLiteral("warm"), {}, true);
+        QVERIFY(!cold.faces.isEmpty());
+        QVERIFY(!warm.faces.isEmpty());
+        compare(cold, warm, false);
+    }
+
+    // The icon comes with the warm-up, in every size the build compiled in; then only the launcher
+    // is left of the windows.
+    void warmUpGivesTheIconAndLeavesNoWindow() {
+        QList<QSize> compiledIn;
+        for (const QString& name :
+             QDir(QStringLiteral(":/icons")).entryList({QStringLiteral("gusset-*.png")})) {
+            const int size = name.section(u'-', 1).section(u'.', 0, 0).toInt();
+            compiledIn << QSize(size, size);
         }
+        QVERIFY(!compiledIn.isEmpty());
+        QVERIFY(QGuiApplication::windowIcon().isNull());
+        std::unique_ptr<Window> launcher(loadWindow(Form_main));
+        showWindow(launcher.get());
+        QVERIFY(warmingUp());
+        QVERIFY(QTest::qWaitFor([] { return !warmingUp(); }, 10000));
+        QList<QSize> sizes = QGuiApplication::windowIcon().availableSizes();
+        const auto byWidth = [](QSize a, QSize b) { return a.width() < b.width(); };
+        std::sort(sizes.begin(), sizes.end(), byWidth);
+        std::sort(compiledIn.begin(), compiledIn.end(), byWidth);
+        QCOMPARE(sizes, compiledIn);
+        QVERIFY(!launcher->windowIcon().isNull());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        int windows = 0;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            windows += qobject_cast<Window*>(widget) != nullptr;
+        QCOMPARE(windows, 1);
+    }
+
+    void endingTheProgramDuringTheWarmUp() {
+        QProcess process;
+        process.start(QCoreApplication::applicationFilePath(),
+                      {QStringLiteral("--end-during-warm-up")});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 0);
     }
 
     // Where the stand-ins are not installed, the texts are drawn in whatever the whole set offers.
@@ -242,10 +333,12 @@ private slots:
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    if (argc == 3 && std::strcmp(argv[1], "--dump") == 0)
-        return dump(QString::fromLocal8Bit(argv[2]));
-    StartupFontsTest test;
+    if (argc >= 3 && std::strcmp(argv[1], "--dump") == 0)
+        return dump(QString::fromLocal8Bit(argv[2]), argc == 4);
+    if (argc == 2 && std::strcmp(argv[1], "--end-during-warm-up") == 0)
+        return endDuringWarmUp();
+    StartupTest test;
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "startup_fonts_test.moc"
+#include "startup_test.moc"
