@@ -3,19 +3,22 @@
 
 #include "properties.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScreen>
 #include <QStyle>
 #include <QSvgRenderer>
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <memory>
+#include <vector>
 
 namespace gusset {
 
@@ -31,21 +34,50 @@ struct Drawing::Item {
 
 namespace {
 
-// Pictures by resource path, each read once. SVGs are kept parsed and rendered again only when a
-// control asks for a new device size.
+// An SVG drawn into an image of `pixels`, at `ratio` device pixels to the pixel.
+QImage rasterise(QSvgRenderer& svg, QSize pixels, qreal ratio) {
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    svg.render(&painter, QRectF(QPointF(), QSizeF(pixels)));
+    painter.end();
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+
+// What a thread of its own made of an SVG: its natural size, and an image of it at the size the
+// window will ask for.
+struct Rendered {
+    QSizeF natural;
+    QImage image;
+};
+
+// `target` empty: at the natural size. Uses nothing of the thread that asked.
+Rendered renderInBackground(const QString& path, QSizeF target, qreal ratio) {
+    QSvgRenderer svg(path);
+    if (!svg.isValid())
+        return {};
+    svg.setAspectRatioMode(Qt::IgnoreAspectRatio);
+    Rendered rendered{svg.defaultSize(), {}};
+    const QSize pixels = ((target.isEmpty() ? rendered.natural : target) * ratio).toSize();
+    if (!pixels.isEmpty())
+        rendered.image = rasterise(svg, pixels, ratio);
+    return rendered;
+}
+
+// Pictures by resource path, each read once. SVGs are kept parsed, and drawn once for each device
+// size that a control asks for. The first drawing of an SVG can be made on a thread of its own
+// while the window is still being built.
 class Picture {
 public:
-    explicit Picture(const QString& path) {
+    explicit Picture(const QString& path)
+        : path_(path) {
         if (!QFile::exists(path))
             return;
         if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive) ||
             path.endsWith(QLatin1String(".svgz"), Qt::CaseInsensitive)) {
-            auto svg = std::make_unique<QSvgRenderer>(path);
-            if (svg->isValid()) {
-                svg->setAspectRatioMode(Qt::IgnoreAspectRatio);
-                natural_ = svg->defaultSize();
-                svg_ = std::move(svg);
-            }
+            isSvg_ = true;
         } else {
             image_ = QImage(path);
             if (!image_.isNull())
@@ -53,13 +85,26 @@ public:
         }
     }
 
-    bool isNull() const { return natural_.isEmpty(); }
-    QSizeF naturalSize() const { return natural_; }
+    // Starts drawing the SVG for `target` (empty: its natural size) on another thread, unless
+    // anything of it is known already.
+    void prepare(QSizeF target, qreal ratio) {
+        if (isSvg_ && !svg_ && !pending_.valid() && natural_.isEmpty())
+            pending_ = std::async(std::launch::async, renderInBackground, path_, target, ratio);
+    }
+
+    bool isNull() {
+        settle();
+        return natural_.isEmpty();
+    }
+    QSizeF naturalSize() {
+        settle();
+        return natural_;
+    }
 
     void draw(QPainter& painter, const QRectF& target) {
         if (isNull() || target.isEmpty())
             return;
-        if (!svg_) {
+        if (!isSvg_) {
             painter.save();
             painter.setRenderHint(QPainter::SmoothPixmapTransform, target.size() != natural_);
             painter.drawImage(target, image_);
@@ -70,22 +115,49 @@ public:
         const QSize pixels = (target.size() * ratio).toSize();
         if (pixels.isEmpty())
             return;
-        if (rendered_.size() != pixels) {
-            rendered_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-            rendered_.fill(Qt::transparent);
-            QPainter svgPainter(&rendered_);
-            svgPainter.setRenderHint(QPainter::Antialiasing);
-            svg_->render(&svgPainter, QRectF(QPointF(), QSizeF(pixels)));
-            svgPainter.end();
-            rendered_.setDevicePixelRatio(ratio);
+        auto it = std::find_if(rendered_.begin(), rendered_.end(),
+                               [&](const QImage& image) { return image.size() == pixels; });
+        if (it == rendered_.end()) {
+            if (!svg_)
+                parse();
+            rendered_.push_back(rasterise(*svg_, pixels, ratio));
+            it = rendered_.end() - 1;
         }
-        painter.drawImage(target, rendered_);
+        painter.drawImage(target, *it);
     }
 
 private:
+    // Takes what the other thread made, once it is done.
+    void settle() {
+        if (!pending_.valid())
+            return;
+        Rendered rendered = pending_.get();
+        if (rendered.natural.isEmpty()) {
+            isSvg_ = false;
+            return;
+        }
+        natural_ = rendered.natural;
+        if (!rendered.image.isNull())
+            rendered_.push_back(std::move(rendered.image));
+    }
+
+    void parse() {
+        auto svg = std::make_unique<QSvgRenderer>(path_);
+        if (svg->isValid()) {
+            svg->setAspectRatioMode(Qt::IgnoreAspectRatio);
+            natural_ = svg->defaultSize();
+            svg_ = std::move(svg);
+        } else {
+            isSvg_ = false;
+        }
+    }
+
+    QString path_;
+    bool isSvg_ = false;
     std::unique_ptr<QSvgRenderer> svg_;
+    std::future<Rendered> pending_;
     QImage image_;
-    QImage rendered_;
+    std::vector<QImage> rendered_; // one for each device size asked for
     QSizeF natural_;
 };
 
@@ -99,9 +171,7 @@ void freePictures() {
     pictureCache = nullptr;
 }
 
-Picture* pictureAt(std::string_view path) {
-    if (path.empty())
-        return nullptr;
+Picture* pictureEntry(std::string_view path) {
     if (!pictureCache) {
         pictureCache = new QHash<QString, Picture*>;
         qAddPostRoutine(freePictures);
@@ -110,7 +180,14 @@ Picture* pictureAt(std::string_view path) {
     auto it = pictureCache->find(key);
     if (it == pictureCache->end())
         it = pictureCache->insert(key, new Picture(key));
-    return (*it)->isNull() ? nullptr : *it;
+    return *it;
+}
+
+Picture* pictureAt(std::string_view path) {
+    if (path.empty())
+        return nullptr;
+    Picture* picture = pictureEntry(path);
+    return picture->isNull() ? nullptr : picture;
 }
 
 // A one-pixel sunken edge, dark at the top left and light at the bottom right, visible on the
@@ -442,6 +519,18 @@ Drawing::Drawing(const WindowDescription& description, const QFont& windowFont)
                          twipsToPixelsF(0, 0, description.width, description.height);
         }
         items_.push_back(std::move(item));
+    }
+    // The pictures are drawn on other threads while the window is built around them, at the
+    // density of the screen that windows open on.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
+    if (!description.picture.empty())
+        pictureEntry(description.picture)->prepare({}, ratio);
+    for (const Item& item : items_) {
+        const ControlDescription& c = *item.control;
+        if (c.kind == ControlKind::Image && !c.picture.empty())
+            pictureEntry(c.picture)->prepare(c.stretch ? QSizeF(item.rect.size()) : QSizeF(),
+                                             ratio);
     }
 }
 
