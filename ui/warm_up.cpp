@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QIcon>
 #include <QImage>
+#include <QPixmap>
 #include <QPointer>
 #include <QTimer>
 
@@ -23,11 +24,11 @@ namespace {
 // Bands of a window painted in one piece each: a few labels and widgets, or a share of a picture.
 constexpr int BandHeight = 64;
 
-// A calculator window that nobody sees, painted into an image of its size: everything its first
-// opening would do but the showing.
+// A calculator window that nobody sees, painted a band at a time into an image of one band:
+// everything its first opening would do but the showing.
 struct Rehearsal {
     QPointer<Window> window;
-    QImage image;
+    QImage band;
 };
 
 class WarmUp : public QObject {
@@ -82,21 +83,19 @@ private:
         piece();
     }
 
-    // Every size the build compiled in, "gusset-48.png", one file a piece: QIcon reads a file as
-    // it is added, and the X11 platform hands every size to the window manager at once.
+    // Every size the build compiled in, "gusset-48.png", one file a piece. The files are read
+    // as PNG: an icon file read by its contents would have every image plugin loaded to look.
     void planIcon() {
         if (!QGuiApplication::windowIcon().isNull())
             return;
         auto icon = std::make_shared<QIcon>();
         const QDir icons(QStringLiteral(":/icons"));
-        for (const QString& name : icons.entryList({QStringLiteral("gusset-*.png")}, QDir::Files)) {
-            bool isNumber = false;
-            const int size = name.sliced(7, name.size() - 11).toInt(&isNumber);
-            if (isNumber)
-                pieces_.push_back([icon, file = icons.filePath(name), size] {
-                    icon->addFile(file, QSize(size, size));
-                });
+        for (const QString& name : icons.entryList(QDir::Files)) {
+            if (name.startsWith(QLatin1String("gusset-")) && name.endsWith(QLatin1String(".png")))
+                pieces_.push_back(
+                    [icon, file = icons.filePath(name)] { icon->addPixmap(QPixmap(file, "PNG")); });
         }
+        // The X11 platform hands every size to the window manager at once.
         pieces_.push_back([icon] {
             if (!icon->isNull() && QGuiApplication::windowIcon().isNull())
                 QGuiApplication::setWindowIcon(*icon);
@@ -111,16 +110,19 @@ private:
         pieces_.push_back([rehearsal, &description, size, ratio] {
             rehearsal->window = loadWindow(description);
             // The window's own backing store takes opaque pixels of this format.
-            rehearsal->image = QImage(size * ratio, QImage::Format_RGB32);
-            rehearsal->image.setDevicePixelRatio(ratio);
+            rehearsal->band = QImage(QSize(size.width(), BandHeight) * ratio, QImage::Format_RGB32);
+            rehearsal->band.setDevicePixelRatio(ratio);
         });
         for (int top = 0; top < size.height(); top += BandHeight) {
             pieces_.push_back([rehearsal, band = QRect(0, top, size.width(), BandHeight)] {
                 if (rehearsal->window)
-                    rehearsal->window->render(&rehearsal->image, band.topLeft(), QRegion(band));
+                    rehearsal->window->render(&rehearsal->band, QPoint(), QRegion(band));
             });
         }
-        pieces_.push_back([rehearsal] { delete rehearsal->window.data(); });
+        pieces_.push_back([rehearsal] {
+            delete rehearsal->window.data();
+            rehearsal->band = QImage();
+        });
     }
 
     QPointer<QWidget> window_;
