@@ -8,7 +8,8 @@ one label of the launcher's title in its face, run in turn, each from process st
 painted frame. A preloaded probe notes that frame in each. Opening a window and pressing run:
 medians over many repetitions in one process, once the launcher has settled. Peak memory: the
 program's launcher against the bare program, and the program after opening every window. Nothing
-here fails on a slow figure.
+here fails on a slow figure. Each table row names its yardstick; the memory rows compare with the
+bare program at the same moment.
 
     run_bench.py --gusset GUSSET --bare BARE --label LABEL --probe PROBE.so
                  --interaction BENCH_INTERACTION [--runs N] [--window-manager CMD]
@@ -135,10 +136,11 @@ def main():
                 startup[name].append((int(values["first_paint_ns"]) - started) / 1e6)
         qt_version = values.get("qt", "?")
 
-        memory = {"gusset": [], "bare": [], "all": []}
+        memory = {"gusset": [], "bare": [], "settled": [], "bare_settled": [], "all": []}
         clicks = {kind: [] for _, kind, _ in OPENERS}
         idle_longest, idle_busy = [], []
         every = ",".join(opener for opener, _, _ in OPENERS)
+        idle = {"GUSSET_BENCH_IDLE_MS": "500"}
         for i in range(5):
             memory["gusset"].append(int(run([args.gusset], probed)[0]["hwm_kb"]))
             memory["bare"].append(int(run([args.bare], probed)[0]["hwm_kb"]))
@@ -147,12 +149,15 @@ def main():
             memory["all"].append(int(values["hwm_kb"]))
             for opener, kind, _ in OPENERS:
                 clicks[kind].append(float(values[f"open_{opener}_ms"]))
-            values = run([args.gusset], probed, {"GUSSET_BENCH_IDLE_MS": "500"})[0]
+            # The launcher left alone for 500 ms after its first frame: the warm-up is done.
+            values = run([args.gusset], probed, idle)[0]
             idle_longest.append(float(values["idle_longest_ms"]))
             idle_busy.append(float(values["idle_busy_ms"]))
+            memory["settled"].append(int(values["hwm_kb"]))
+            memory["bare_settled"].append(int(run([args.bare], probed, idle)[0]["hwm_kb"]))
         if args.smaps:
             os.makedirs(args.smaps, exist_ok=True)
-            for name, program in programs[:2]:
+            for name, program in programs:
                 run([program], probed,
                     {"GUSSET_BENCH_SMAPS": os.path.join(args.smaps, f"{name}.smaps")})
 
@@ -192,9 +197,14 @@ def main():
         press = float(interaction[f"press_{kind}_us_median"]) / 1000
         rows.append((f"press run in {title}, ms", f"{press:.3f}", "", "", "< 0.5 ms",
                      press < 0.5))
-    m_g, m_b, m_a = (median(memory[name]) / 1024 for name in ("gusset", "bare", "all"))
-    rows.append(("peak memory (VmHWM) at start, MiB", f"{m_g:.1f}", f"{m_b:.1f}",
+    m_g, m_b, m_s, m_bs, m_a = (median(memory[name]) / 1024
+                                for name in ("gusset", "bare", "settled", "bare_settled", "all"))
+    rows.append(("peak memory (VmHWM) at the first frame, MiB", f"{m_g:.1f}", f"{m_b:.1f}",
                  f"{m_g / m_b:.2f} x", "<= 1.2 x", m_g / m_b <= 1.2))
+    rows.append(("  once the launcher has settled, MiB", f"{m_s:.1f}", f"{m_bs:.1f}",
+                 f"{m_s / m_bs:.2f} x", "", None))
+    rows.append(("  after opening every window, MiB", f"{m_a:.1f}", f"{m_bs:.1f}",
+                 f"{m_a / m_bs:.2f} x", "", None))
 
     print()
     print(f"Machine: {machine()}")
@@ -212,7 +222,7 @@ def main():
     print(line.format(*header))
     print(line.format(*("-" * w for w in widths), "------"))
     for row in rows:
-        print(line.format(*row[:5], "met" if row[5] else "MISSED"))
+        print(line.format(*row[:5], "" if row[5] is None else "met" if row[5] else "MISSED"))
     print()
     print("Clicked at once after the launcher's first frame, while it warms up (median of 5): "
           + " / ".join(f"{median(clicks[kind]):.1f}" for _, kind, _ in OPENERS)
@@ -220,11 +230,9 @@ def main():
     print(f"Event loop in the 500 ms after the first frame: busy {median(idle_busy):.1f} ms in "
           f"all, at most {median(idle_longest):.1f} ms at a stretch (median of 5); the warm-up "
           f"is done {median(warm_up_done):.0f} ms after the first frame")
-    print(f"Peak memory after opening and closing every window: {m_a:.1f} MiB "
-          f"({m_a / m_b:.2f} x the bare window)")
     if args.smaps:
-        print(f"Memory maps at the launcher's peak: {args.smaps}/gusset.smaps, bare.smaps "
-              f"(smaps_summary.py compares them)")
+        print(f"Memory maps at the first frame: {args.smaps}/gusset.smaps, bare.smaps, "
+              f"label.smaps (smaps_summary.py compares them)")
     return 0
 
 
