@@ -9,7 +9,8 @@
 //       for that long: how long it was kept from input at a stretch, and how long in all.
 //
 // Prints key=value lines and ends the process at once: tearing the program down is not part of
-// any figure.
+// any figure. On the way to the first frame it notes when the application object was made, when
+// the first window was shown, and when its first paint began.
 #include "first_paint.h"
 
 #include <QAbstractButton>
@@ -36,6 +37,27 @@ public:
             openers_ = QString::fromLocal8Bit(open).split(u',', Qt::SkipEmptyParts);
         if (const char* idle = std::getenv("GUSSET_BENCH_IDLE_MS"))
             idleMs_ = std::atoi(idle);
+        // Made from within the application object's constructor, at its end.
+        std::printf("application_ns=%lld\n", static_cast<long long>(monotonicNanoseconds()));
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (!object->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(object);
+        if (event->type() == QEvent::Show && widget->isWindow() && !shown_) {
+            shown_ = true;
+            std::printf("shown_ns=%lld\n", static_cast<long long>(monotonicNanoseconds()));
+        } else if (event->type() == QEvent::Paint && !paintBegun_ &&
+                   widget->window()->isVisible()) {
+            paintBegun_ = true;
+            std::printf("paint_ns=%lld\n", static_cast<long long>(monotonicNanoseconds()));
+        }
+        if (shown_ && paintBegun_)
+            qApp->removeEventFilter(this);
+        return false;
     }
 
 private:
@@ -112,6 +134,8 @@ private:
     qint64 last_ = 0;
     qint64 longestGap_ = 0;
     qint64 busy_ = 0;
+    bool shown_ = false;
+    bool paintBegun_ = false;
 };
 
 // The program's children, such as the D-Bus launcher that Qt's accessibility may start, run

@@ -26,6 +26,11 @@ import subprocess
 import sys
 import time
 
+# The probe's marks on the way to the first frame, and what lies before each.
+PHASES = ("application_ns", "shown_ns", "paint_ns", "first_paint_ns")
+PHASE_NAMES = ("to the application object made", "to the first window shown",
+               "to its first paint", "painting and showing the frame")
+
 OPENERS = (("Command17", "column_face", "column-face"),
            ("Command19", "beam_column", "beam-column"),
            ("Command20", "middle", "middle"))
@@ -130,10 +135,13 @@ def main():
         for _, program in programs:
             run([program], probed)
         startup = {name: [] for name, _ in programs}
+        phases = {name: [] for name, _ in programs}
         for i in range(args.runs):
             for name, program in programs[i % 3:] + programs[:i % 3]:
                 values, started = run([program], probed)
                 startup[name].append((int(values["first_paint_ns"]) - started) / 1e6)
+                marks = [started] + [int(values[key]) for key in PHASES]
+                phases[name].append([(b - a) / 1e6 for a, b in zip(marks, marks[1:])])
         qt_version = values.get("qt", "?")
 
         memory = {"gusset": [], "bare": [], "settled": [], "bare_settled": [], "all": []}
@@ -212,6 +220,11 @@ def main():
     print(f"Start-up: {args.runs} runs of each program, in turn, medians; spread "
           + ", ".join(f"{name} {min(startup[name]):.1f}-{max(startup[name]):.1f} ms"
                       for name, _ in programs))
+    print("Where the start-up goes (medians, ms): "
+          + "; ".join(what + " " + " / ".join(
+              f"{statistics.median(run[k] for run in phases[name]):.1f}" for name, _ in programs)
+                      for k, what in enumerate(PHASE_NAMES))
+          + " (gusset / bare / label)")
     print(f"Openings, once the launcher has settled: the first in each of 7 processes (median), "
           f"and {args.openings} of each window in one process (median of all but the first); "
           f"{args.presses} presses per opening (median); memory: median of 5 runs")
