@@ -28,7 +28,7 @@ parser = argparse.ArgumentParser(description=__doc__,
 parser.add_argument("smaps")
 parser.add_argument("top", nargs="?", type=int, default=25)
 parser.add_argument("--against")
-args = parser.parse_args()
+args = parser.parse_intermixed_args()
 
 rss = resident(args.smaps)
 if not args.against:
