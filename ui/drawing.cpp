@@ -75,8 +75,7 @@ public:
         : path_(path) {
         if (!QFile::exists(path))
             return;
-        if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive) ||
-            path.endsWith(QLatin1String(".svgz"), Qt::CaseInsensitive)) {
+        if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
             isSvg_ = true;
         } else {
             image_ = QImage(path);
