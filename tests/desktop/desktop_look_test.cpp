@@ -75,22 +75,6 @@ double textContrast(const QImage& withText, const QImage& without, const QRect& 
     return best;
 }
 
-// A dark scheme of the kind qt6ct's dark colours give Fusion: light text on dark grey, and a
-// highlighted text as light as the window text.
-QPalette darkPalette() {
-    QPalette dark(QColor(0x35, 0x35, 0x35), QColor(0x35, 0x35, 0x35));
-    dark.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
-    dark.setColor(QPalette::AlternateBase, QColor(0x35, 0x35, 0x35));
-    dark.setColor(QPalette::Text, Qt::white);
-    dark.setColor(QPalette::WindowText, Qt::white);
-    dark.setColor(QPalette::ButtonText, Qt::white);
-    dark.setColor(QPalette::ToolTipBase, QColor(0x2a, 0x2a, 0x2a));
-    dark.setColor(QPalette::ToolTipText, Qt::white);
-    dark.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
-    dark.setColor(QPalette::HighlightedText, Qt::white);
-    return dark;
-}
-
 // The window's description with every label's caption taken out: what lies behind the texts.
 struct Uncaptioned {
     explicit Uncaptioned(const WindowDescription& window)
@@ -105,18 +89,6 @@ struct Uncaptioned {
     std::vector<ControlDescription> controls;
     WindowDescription description;
 };
-
-// Picks the first section and presses the run button, so that the result fields show text.
-void runFirstSection(Window& window) {
-    ListBox* list = window.listBox(u"List1");
-    QAbstractButton* run = window.button(u"command1");
-    if (!run)
-        run = window.button(u"Command2");
-    if (!list || !run)
-        return;
-    clickEntry(list, 0);
-    press(run);
-}
 
 } // namespace
 
@@ -281,7 +253,7 @@ void DesktopLookTest::darkDesktopLeavesTextsReadable() {
     const WindowDescription& description = *Windows[window];
     std::unique_ptr<Window> shown;
     QVERIFY(showLoaded(shown, description));
-    runFirstSection(*shown);
+    pressFirstSection(*shown);
     QStringList faults;
     const auto check = [&faults](const QString& what, double ratio, double least = 4.5) {
         if (ratio < least)

@@ -49,33 +49,6 @@ const SheetHeading SampleHeading{
     QString::fromUtf16(u"\u0639\u0644\u064a \u06a9\u0631\u064a\u0645\u064a")};
 // A fixed day, so that the picture changes only when the sheet does: 1 Farvardin 1404.
 const QDate SampleDate(2025, 3, 21);
-// Light text on dark grey, as qt6ct's dark colours give it to Fusion.
-QPalette darkPalette() {
-    QPalette dark(QColor(0x35, 0x35, 0x35), QColor(0x35, 0x35, 0x35));
-    dark.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
-    dark.setColor(QPalette::Text, Qt::white);
-    dark.setColor(QPalette::WindowText, Qt::white);
-    dark.setColor(QPalette::ButtonText, Qt::white);
-    dark.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
-    dark.setColor(QPalette::HighlightedText, Qt::white);
-    return dark;
-}
-
-// Fills the window as a user would; false where the window lacks the controls for it.
-bool runOnce(Window& window) {
-    ListBox* list = window.listBox(u"List1");
-    QAbstractButton* run = window.button(u"command1");
-    if (!run)
-        run = window.button(u"Command2");
-    if (!list || !run || list->count() == 0)
-        return false;
-    if (QLineEdit* angle = window.textBox(u"Text1"))
-        testing::typeInto(angle, QStringLiteral("30"));
-    testing::clickEntry(list, 0);
-    testing::press(run);
-    return true;
-}
-
 bool save(const QImage& image, const QString& path) {
     if (image.save(path)) {
         std::printf("wrote %s\n", qPrintable(QDir::cleanPath(path)));
@@ -142,7 +115,7 @@ QImage framed(const QImage& window, bool dark) {
         return window;
     constexpr int Margin = 16;
     QImage image(window.size() + QSize(2 * Margin, 2 * Margin), QImage::Format_RGB32);
-    image.fill(darkPalette().color(QPalette::Window));
+    image.fill(testing::darkPalette().color(QPalette::Window));
     QPainter painter(&image);
     painter.drawImage(Margin, Margin, window);
     return image;
@@ -165,11 +138,11 @@ int main(int argc, char* argv[]) {
     int status = 0;
     const QPalette desktop = QApplication::palette();
     for (const Screenshot& shot : Screenshots) {
-        QApplication::setPalette(shot.dark ? darkPalette() : desktop);
+        QApplication::setPalette(shot.dark ? testing::darkPalette() : desktop);
         Window* window = loadWindow(shot.window);
         showWindow(window);
         if (!QTest::qWaitForWindowExposed(window) || window->size().isEmpty() ||
-            (shot.run && !runOnce(*window))) {
+            (shot.run && !testing::pressFirstSection(*window))) {
             std::printf("skipped %s: the window is not complete yet\n", shot.file);
             delete window;
             continue;

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QObject>
+#include <QPalette>
 #include <QStringList>
 #include <QTest>
 
@@ -92,5 +93,37 @@ private:
     QObject context_;
     QStringList order_;
 };
+
+// A dark scheme of the kind qt6ct's dark colours give Fusion: light text on dark grey, and a
+// highlighted text as light as the window text.
+inline QPalette darkPalette() {
+    QPalette dark(QColor(0x35, 0x35, 0x35), QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
+    dark.setColor(QPalette::AlternateBase, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    dark.setColor(QPalette::ToolTipBase, QColor(0x2a, 0x2a, 0x2a));
+    dark.setColor(QPalette::ToolTipText, Qt::white);
+    dark.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
+    dark.setColor(QPalette::HighlightedText, Qt::white);
+    return dark;
+}
+
+// Picks the first section, with the angle field at its preset, and presses the run button, so
+// that the result fields show text; false where the window lacks the controls for it.
+inline bool pressFirstSection(Window& window) {
+    ListBox* list = window.listBox(u"List1");
+    QAbstractButton* run = window.button(u"command1");
+    if (!run)
+        run = window.button(u"Command2");
+    if (!list || !run || list->count() == 0)
+        return false;
+    if (QLineEdit* angle = window.textBox(u"Text1"))
+        typeInto(angle, QStringLiteral("30"));
+    clickEntry(list, 0);
+    press(run);
+    return true;
+}
 
 } // namespace gusset::testing
