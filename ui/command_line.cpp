@@ -6,7 +6,6 @@
 #include "result_formats.h"
 #include "results.h"
 #include "sizing.h"
-#include "texts.h"
 #include "version.h"
 
 #include <QApplication>
@@ -136,17 +135,16 @@ const Subcommand* subcommandNamed(std::string_view name) {
     return nullptr;
 }
 
-// Each kind in the help: where its plate sits, and its window's title.
+// Each kind in the help: where its plate sits; its window's title follows.
 struct KindHelp {
     ConnectionKind kind;
     std::string_view description;
-    std::string_view title;
 };
 
 constexpr std::array<KindHelp, 3> KindHelps{{
-    {ConnectionKind::ColumnFace, "on a column face, at the column foot", texts::ColumnFaceTitle},
-    {ConnectionKind::BeamColumn, "in a beam-column corner", texts::BeamColumnTitle},
-    {ConnectionKind::Middle, "where two braces cross (no ANGLE)", texts::MiddleTitle},
+    {ConnectionKind::ColumnFace, "on a column face, at the column foot"},
+    {ConnectionKind::BeamColumn, "in a beam-column corner"},
+    {ConnectionKind::Middle, "where two braces cross (no ANGLE)"},
 }};
 
 std::string quoted(std::string_view text) {
@@ -173,7 +171,7 @@ std::string argumentsHelp() {
     std::string help = "KIND, the connection:\n";
     std::vector<std::vector<std::string_view>> kinds;
     for (const KindHelp& kind : KindHelps)
-        kinds.push_back({kindName(kind.kind), kind.description, kind.title});
+        kinds.push_back({kindName(kind.kind), kind.description, titleOf(kind.kind)});
     help += alignedRows(kinds, "  ");
 
     help += "\nSECTION, the bracing member, in any letter case:\n";

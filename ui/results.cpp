@@ -95,6 +95,18 @@ std::optional<ConnectionKind> kindNamed(std::string_view name) {
     return std::nullopt;
 }
 
+std::string_view titleOf(ConnectionKind kind) {
+    switch (kind) {
+    case ConnectionKind::ColumnFace:
+        return texts::ColumnFaceTitle;
+    case ConnectionKind::BeamColumn:
+        return texts::BeamColumnTitle;
+    case ConnectionKind::Middle:
+        break;
+    }
+    return texts::MiddleTitle;
+}
+
 std::string_view bandName(AngleBand band) {
     return BandNames[std::size_t(band)];
 }

@@ -23,6 +23,9 @@ inline constexpr std::array<ConnectionKind, 3> ConnectionKinds = {
 std::string_view kindName(ConnectionKind kind);
 std::optional<ConnectionKind> kindNamed(std::string_view name);
 
+// The kind's Persian name, the title of its calculator window (UTF-8).
+std::string_view titleOf(ConnectionKind kind);
+
 // Whether the kind's results depend on the bracing angle.
 constexpr bool takesAngle(ConnectionKind kind) {
     return kind != ConnectionKind::Middle;

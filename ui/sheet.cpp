@@ -315,15 +315,7 @@ QRectF sheetDetailArea(const WindowDescription& description) {
 }
 
 QString kindTitle(ConnectionKind kind) {
-    switch (kind) {
-    case ConnectionKind::ColumnFace:
-        return str(texts::ColumnFaceTitle);
-    case ConnectionKind::BeamColumn:
-        return str(texts::BeamColumnTitle);
-    case ConnectionKind::Middle:
-        break;
-    }
-    return str(texts::MiddleTitle);
+    return str(titleOf(kind));
 }
 
 QString sectionText(BracingSection section) {

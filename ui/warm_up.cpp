@@ -61,10 +61,10 @@ private:
         const qreal ratio = window_->devicePixelRatioF();
         planIcon();
         const auto* shown = qobject_cast<const Window*>(window_.data());
-        for (const WindowDescription* description :
-             {&Form_BADBAND, &Form_BADBAND2, &Form_BADBAND3}) {
-            if (!shown || &shown->description() != description)
-                planWindow(*description, ratio);
+        for (const ConnectionKind kind : ConnectionKinds) {
+            const WindowDescription& description = calculatorWindow(kind);
+            if (!shown || &shown->description() != &description)
+                planWindow(description, ratio);
         }
         // A zero timer fires once per pass of the event loop, after the input of that pass.
         timer_.start();
