@@ -8,6 +8,7 @@
 #include "modal.h"
 #include "properties.h"
 #include "startup_fonts.h"
+#include "version.h"
 #include "warm_up.h"
 
 #include <QAbstractButton>
@@ -35,7 +36,7 @@ void initialiseOnce() {
     done = true;
     installFontSubstitutions();
     narrowFontSet();
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.gusset.Gusset"));
+    QGuiApplication::setDesktopFileName(toQString(AppId));
     // The program ends through endProgram only, never because a calculator window was the last
     // one counted as a main window.
     QGuiApplication::setQuitOnLastWindowClosed(false);
