@@ -26,6 +26,15 @@ TEST_PACKAGES = \
 	dpkg-dev file lintian man-db poppler-utils \
 	python3-ezdxf librsvg2-bin weston
 
+# What cross-building for Windows and testing under wine add: mingw-w64, the sources of dxflib and
+# GoogleTest, NSIS and the icon tool; wine with its 32-bit part, which runs the installer's stub.
+WINDOWS_PACKAGES = \
+	g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 \
+	mingw-w64-x86-64-dev googletest dpkg-dev xz-utils nsis icoutils \
+	wine wine64 wine32:i386
+
+WINDOWS_BUILD ?= build-windows
+
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 # Installs those of the packages $(1) that are missing, with one update of the package lists.
@@ -41,7 +50,8 @@ define install-missing
 	fi
 endef
 
-.PHONY: all deps run-deps configure build run test test-asan fuzz screenshots bench package clean
+.PHONY: all deps run-deps windows-deps configure build run test test-asan fuzz screenshots bench \
+	package windows test-windows clean
 
 all: build
 
@@ -50,6 +60,11 @@ run-deps:
 
 deps:
 	$(call install-missing,$(RUN_PACKAGES) $(TEST_PACKAGES))
+
+# wine's 32-bit part comes from the i386 architecture's packages.
+windows-deps: deps
+	@dpkg --print-foreign-architectures | grep -qx i386 || $(SUDO) dpkg --add-architecture i386
+	$(call install-missing,$(WINDOWS_PACKAGES))
 
 $(BUILD)/build.ninja: | deps
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -100,5 +115,14 @@ bench: build
 package: build
 	cd $(BUILD) && umask 022 && cpack -G DEB
 
+# The Windows program, its zip and its installer, cross-built; Qt for Windows is kept in
+# ~/.cache/gusset (GUSSET_CACHE) for the next build.
+windows: windows-deps
+	JOBS=$(JOBS) bash cmake/windows/build.sh $(WINDOWS_BUILD)
+
+# The Windows build's tests under wine, and its results against the Linux build's.
+test-windows: build windows
+	JOBS=$(JOBS) bash tests/windows/run_tests.sh $(WINDOWS_BUILD) $(BUILD)
+
 clean:
-	rm -rf $(BUILD) $(RUN_BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(RUN_BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WINDOWS_BUILD)

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 # `cpack -G DEB` in the build folder builds a Debian package of what `cmake --install` installs.
 set(CPACK_PACKAGE_NAME gusset)
-set(CPACK_PACKAGE_VENDOR "The gusset developers")
+set(CPACK_PACKAGE_VENDOR "${GUSSET_PUBLISHER}")
 set(CPACK_PACKAGE_CONTACT "gusset developers <gusset@users.noreply.github.com>")
 # A Debian synopsis doesn't repeat the package's name.
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "calculator of gusset plates and welds for steel bracing")

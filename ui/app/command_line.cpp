@@ -19,8 +19,16 @@
 #include <QFile>
 #include <QStringList>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+
+#include <fcntl.h>
+#include <io.h>
+#include <shellapi.h>
+#else
 #include <fcntl.h>
 #include <unistd.h>
+#endif
 
 #include <array>
 #include <cerrno>
@@ -106,6 +114,11 @@ struct Invocation {
     // Whether `name`, made back into the system's bytes, is what the user typed: a name that is
     // not valid in the locale's encoding would otherwise name another file.
     bool namesAsTyped(const QString& name) const {
+#ifdef Q_OS_WIN
+        // Windows gives the command line as UTF-16 and opens files by those very names.
+        Q_UNUSED(name);
+        return true;
+#endif
         const QByteArray bytes = QFile::encodeName(name);
         const std::string_view typed(bytes.constData(), std::size_t(bytes.size()));
         for (const std::string& argument : raw) {
@@ -565,6 +578,16 @@ Outcome runExport(const Invocation& invocation) {
 
 // Writes all of the text, then flushes; false with errno set when the stream refused it.
 bool writeAll(std::FILE* stream, std::string_view text) {
+#ifdef Q_OS_WIN
+    // A console shows what it is given as UTF-16 in any code page; files and pipes get UTF-8.
+    const auto console = reinterpret_cast<HANDLE>(::_get_osfhandle(::_fileno(stream)));
+    DWORD mode = 0;
+    if (console != INVALID_HANDLE_VALUE && ::GetConsoleMode(console, &mode)) {
+        const std::wstring wide = QString::fromUtf8(text.data(), qsizetype(text.size())).toStdWString();
+        DWORD written = 0;
+        return ::WriteConsoleW(console, wide.data(), DWORD(wide.size()), &written, nullptr) != 0;
+    }
+#endif
     const bool written = std::fwrite(text.data(), 1, text.size(), stream) == text.size();
     return std::fflush(stream) == 0 && written;
 }
@@ -608,10 +631,33 @@ std::string parseError(const QCommandLineParser& parser) {
     return message;
 }
 
+#ifdef Q_OS_WIN
+// The exports write bytes to the standard output, and the texts end their lines as on Linux.
+void prepareStandardStreams() {
+    ::_setmode(::_fileno(stdout), _O_BINARY);
+    ::_setmode(::_fileno(stderr), _O_BINARY);
+}
+
+// The C runtime's argv is in the ANSI code page, which has no Persian: Windows' own command line,
+// UTF-16, split as the runtime splits it.
+QStringList commandLineArguments(int argc, char* argv[]) {
+    QStringList arguments;
+    int count = 0;
+    if (LPWSTR* words = ::CommandLineToArgvW(::GetCommandLineW(), &count)) {
+        for (int i = 0; i < count; ++i)
+            arguments.append(QString::fromWCharArray(words[i]));
+        ::LocalFree(words);
+        return arguments;
+    }
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+#else
 // A closed standard stream would be reused by the next file Qt opens, and the output written
 // into that; /dev/null opened the wrong way round holds its place and refuses its use. Lowest
 // first, so that each opening lands on the descriptor it is meant for.
-void holdClosedStandardStreams() {
+void prepareStandardStreams() {
     for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
         if (::fcntl(fd, F_GETFD) == -1 && errno == EBADF) {
             const int held = ::open("/dev/null", fd == STDIN_FILENO ? O_WRONLY : O_RDONLY);
@@ -620,6 +666,14 @@ void holdClosedStandardStreams() {
         }
     }
 }
+
+QStringList commandLineArguments(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+#endif
 
 void addOptions(QCommandLineParser& parser, unsigned options) {
     parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")}, {}));
@@ -641,10 +695,8 @@ void keepQtQuiet(QtMsgType type, const QMessageLogContext&, const QString& messa
 } // namespace
 
 int runCommandLine(int argc, char* argv[]) {
-    holdClosedStandardStreams();
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
+    prepareStandardStreams();
+    const QStringList arguments = commandLineArguments(argc, argv);
 
     // The subcommand first, whatever options stand before or after it; then the options it takes.
     QCommandLineParser first;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "command_line.h"
+#ifndef _WIN32
 #include "display_check.h"
+#endif
 #include "program_windows.h"
 #include "single_instance.h"
 #include "startup.h"
@@ -15,6 +17,9 @@
 int main(int argc, char* argv[]) {
     if (!gusset::opensWindows(argc))
         return gusset::runCommandLine(argc, argv);
+#ifdef _WIN32
+    QApplication app(argc, argv);
+#else
     gusset::DisplayCheck display;
     if (const std::optional<std::string>& problem = display.problem()) {
         std::fprintf(stderr,
@@ -25,6 +30,7 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     display.release();
+#endif
     if (const std::optional<int> status = gusset::raiseRunningInstance())
         return *status;
     gusset::setUpWindowedApplication();

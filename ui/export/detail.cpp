@@ -104,6 +104,9 @@ QByteArray detailSvg(const WindowDescription& description, const Run& run, const
     const QSize size = detailRect(description).size();
     QByteArray bytes;
     QBuffer buffer(&bytes);
+    // Opened here without QIODevice::Text, which the generator would ask for: its lines end in
+    // "\n" on Windows as well.
+    buffer.open(QIODevice::WriteOnly);
     QSvgGenerator svg;
     svg.setOutputDevice(&buffer);
     svg.setSize(size);

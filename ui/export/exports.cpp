@@ -7,12 +7,17 @@
 #include "units.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QMimeData>
 #include <QSaveFile>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
 #include <sys/stat.h>
+#endif
 
 namespace gusset {
 
@@ -139,9 +144,22 @@ template <class File> std::optional<WriteFailure> writeAll(File& file, const QBy
 // A device, a pipe or a socket: written into, as the shell's `>` does. Renaming a file over it
 // would replace it, /dev/null included.
 bool isSpecialFile(const QString& path) {
+#ifdef Q_OS_WIN
+    // NUL, CON, COM1 and the like: whatever is not a file or a folder on a disk.
+    const std::wstring name = QDir::toNativeSeparators(path).toStdWString();
+    const HANDLE handle =
+        ::CreateFileW(name.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return false;
+    const bool special = ::GetFileType(handle) != FILE_TYPE_DISK;
+    ::CloseHandle(handle);
+    return special;
+#else
     struct stat status {};
     return ::stat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode) &&
            !S_ISDIR(status.st_mode);
+#endif
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 
 #include "units.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
@@ -24,6 +26,20 @@ std::span<const FaceStandIns> faceStandIns() {
     return Table;
 }
 
+namespace {
+
+// Windows has none of the stand-ins: the program carries them, in the folder "fonts" beside it.
+void addCarriedFonts() {
+#ifdef Q_OS_WIN
+    const QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
+    for (const QString& file :
+         folder.entryList({QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files))
+        QFontDatabase::addApplicationFont(folder.filePath(file));
+#endif
+}
+
+} // namespace
+
 // Mapped faces stay behind the real ones: Qt tries a family's substitutes only when the family
 // itself is missing.
 void installFontSubstitutions() {
@@ -31,6 +47,7 @@ void installFontSubstitutions() {
     if (installed)
         return;
     installed = true;
+    addCarriedFonts();
     for (const FaceStandIns& row : faceStandIns()) {
         QStringList standIns;
         for (std::string_view standIn : row.standIns) {
@@ -72,9 +89,16 @@ QFont makeFont(const FontDescription& font) {
         auto it = familiesOf.find(face);
         if (it == familiesOf.end()) {
             QStringList families = QFont::substitutes(face);
+#ifdef Q_OS_WIN
+            // Windows has Arial, and may have the others: the faces the program carries stand in
+            // all the same, so that the windows and the sheets are those of every other system.
+            const bool installed = false;
+#else
             // Installed families only: hasFamily would also ask fontconfig to resolve the face
             // as an alias, a slow match for every face the windows name and no system has.
-            if (families.isEmpty() || QFontDatabase::families().contains(face, Qt::CaseInsensitive))
+            const bool installed = QFontDatabase::families().contains(face, Qt::CaseInsensitive);
+#endif
+            if (families.isEmpty() || installed)
                 families.prepend(face);
             it = familiesOf.insert(face, families);
         }
@@ -82,6 +106,11 @@ QFont makeFont(const FontDescription& font) {
     }
     result.setPixelSize(pointsToPixels(font.points));
     result.setBold(font.bold);
+#ifdef Q_OS_WIN
+    // Windows' hinting rounds each glyph's advance to a whole pixel, which sets Persian letters
+    // apart on a sheet and in a window of twice the density; unhinted, they join as on Linux.
+    result.setHintingPreference(QFont::PreferNoHinting);
+#endif
     return result;
 }
 

@@ -9,7 +9,13 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 
+#include <optional>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
 #include <xcb/xproto.h>
+#endif
 
 namespace gusset {
 
@@ -97,39 +103,64 @@ QAccessibleInterface* accessibleControl(const QString& className, QObject* objec
 
 // Qt drops the clicks on a window under a modal window, and passes its activation on to the
 // modal window; neither brings back a modal window that was minimised, so both are caught here,
-// before Qt sees them. X11 only: elsewhere the platform plugin does not pass xcb events.
+// before Qt sees them, in the events of X11 and the messages of Windows. Elsewhere (Wayland) the
+// platform plugin passes neither.
 class BlockedWindowWatch : public QAbstractNativeEventFilter {
 public:
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (const std::optional<WId> target = clickedOrActivated(type, message)) {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (top->internalWinId() != *target)
+                    continue;
+                if (QWidget* modal = modalWindowOver(*top))
+                    QMetaObject::invokeMethod(modal, &bringToFront, Qt::QueuedConnection);
+                break;
+            }
+        }
+        return false;
+    }
+
+private:
+    // The window that a click or the user's activation went to.
+    static std::optional<WId> clickedOrActivated(const QByteArray& type, void* message) {
+#ifdef Q_OS_WIN
+        if (type != "windows_generic_MSG")
+            return std::nullopt;
+        const auto* msg = static_cast<const MSG*>(message);
+        switch (msg->message) {
+        case WM_LBUTTONDOWN:
+        case WM_RBUTTONDOWN:
+        case WM_MBUTTONDOWN:
+        case WM_NCLBUTTONDOWN:
+            return WId(msg->hwnd);
+        case WM_ACTIVATE:
+            // Activated by the mouse or the keys (Alt+Tab, the taskbar), not deactivated.
+            if (LOWORD(msg->wParam) != WA_INACTIVE)
+                return WId(msg->hwnd);
+            return std::nullopt;
+        default:
+            return std::nullopt;
+        }
+#else
         if (type != "xcb_generic_event_t")
-            return false;
+            return std::nullopt;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        xcb_window_t target = XCB_WINDOW_NONE;
         switch (event->response_type & ~0x80) {
         case XCB_BUTTON_PRESS:
-            target = reinterpret_cast<const xcb_button_press_event_t*>(event)->event;
-            break;
+            return WId(reinterpret_cast<const xcb_button_press_event_t*>(event)->event);
         case XCB_FOCUS_IN: {
             const auto* focus = reinterpret_cast<const xcb_focus_in_event_t*>(event);
             // Neither the pointer standing over the window nor a keyboard grab coming or going
             // activates it.
             if (focus->detail == XCB_NOTIFY_DETAIL_POINTER || focus->mode == XCB_NOTIFY_MODE_GRAB ||
                 focus->mode == XCB_NOTIFY_MODE_UNGRAB)
-                return false;
-            target = focus->event;
-            break;
+                return std::nullopt;
+            return WId(focus->event);
         }
         default:
-            return false;
+            return std::nullopt;
         }
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (top->internalWinId() != target)
-                continue;
-            if (QWidget* modal = modalWindowOver(*top))
-                QMetaObject::invokeMethod(modal, &bringToFront, Qt::QueuedConnection);
-            break;
-        }
-        return false;
+#endif
     }
 };
 
