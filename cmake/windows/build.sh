@@ -54,13 +54,15 @@ PKG_CONFIG_LIBDIR="$deps/lib/pkgconfig" cmake -S "$project" -B "$build/program" 
   -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
   -DCMAKE_CROSSCOMPILING_EMULATOR="env;GUSSET_WINDOWS_QT=$qt;$project/tests/windows/wine_run.sh" \
   -DGUSSET_WINDOWS_LICENCES="$qt/licences;$deps/licences"
-cmake --build "$build/program" -j "$jobs"
+cmake --build "$build/program" -j "$jobs" --target gusset gusset_console
 
 step "The zip and the installer"
 version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/program/CMakeCache.txt")"
 stage="$build/stage"
 rm -rf "$stage"
 cmake --install "$build/program" --prefix "$stage/gusset" --strip
+# The libraries as they ship: without their symbol tables, which only a debugger reads.
+find "$stage/gusset" -name '*.dll' -exec $triple-strip --strip-unneeded {} +
 rm -f "$build"/gusset-*-win64.zip "$build"/gusset-*-win64-setup.exe
 (cd "$stage" && cmake -E tar cf "$build/gusset-$version-win64.zip" --format=zip gusset)
 cp "$build/program/ui/app/gusset.ico" "$stage/"
@@ -72,5 +74,8 @@ cp "$build/program/ui/app/gusset.ico" "$stage/"
 makensis -V2 -DVERSION="$version" -DSTAGE="$stage/gusset" -DICON="$stage/gusset.ico" \
   -DFILES="$stage/files.nsh" \
   -DOUTFILE="$build/gusset-$version-win64-setup.exe" "$here/installer.nsi"
-step "Done"
 ls -l "$build"/gusset-*-win64*
+
+step "The tests"
+cmake --build "$build/program" -j "$jobs"
+step "Done"

@@ -118,7 +118,7 @@ struct Invocation {
         // Windows gives the command line as UTF-16 and opens files by those very names.
         Q_UNUSED(name);
         return true;
-#endif
+#else
         const QByteArray bytes = QFile::encodeName(name);
         const std::string_view typed(bytes.constData(), std::size_t(bytes.size()));
         for (const std::string& argument : raw) {
@@ -127,6 +127,7 @@ struct Invocation {
                 return true;
         }
         return false;
+#endif
     }
 };
 
@@ -583,7 +584,8 @@ bool writeAll(std::FILE* stream, std::string_view text) {
     const auto console = reinterpret_cast<HANDLE>(::_get_osfhandle(::_fileno(stream)));
     DWORD mode = 0;
     if (console != INVALID_HANDLE_VALUE && ::GetConsoleMode(console, &mode)) {
-        const std::wstring wide = QString::fromUtf8(text.data(), qsizetype(text.size())).toStdWString();
+        const std::wstring wide =
+            QString::fromUtf8(text.data(), qsizetype(text.size())).toStdWString();
         DWORD written = 0;
         return ::WriteConsoleW(console, wide.data(), DWORD(wide.size()), &written, nullptr) != 0;
     }

@@ -59,8 +59,8 @@ std::optional<InstancePlace> instancePlace(QString& problem) {
     // Named pipes are seen by every session of the machine: the name carries both the user and
     // the session. The lock lives in the user's own temporary folder.
     const QString name = QStringLiteral("gusset-%1-%2").arg(userName).arg(session);
-    return InstancePlace{name, QDir::tempPath() + QStringLiteral("/gusset-session-%1.lock")
-                                                      .arg(session)};
+    return InstancePlace{name,
+                         QDir::tempPath() + QStringLiteral("/gusset-session-%1.lock").arg(session)};
 }
 
 bool isOwnUser(const QLocalSocket& socket) {

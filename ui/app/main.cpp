@@ -18,6 +18,7 @@ int main(int argc, char* argv[]) {
     if (!gusset::opensWindows(argc))
         return gusset::runCommandLine(argc, argv);
 #ifdef _WIN32
+    // A Windows program always has its desktop to open on: there is no display to look for.
     QApplication app(argc, argv);
 #else
     gusset::DisplayCheck display;
