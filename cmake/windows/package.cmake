@@ -47,6 +47,7 @@ install(FILES ${GUSSET_WINDOWS_FONTS} DESTINATION fonts)
 file(COPY ${GUSSET_WINDOWS_FONTS} DESTINATION ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/fonts)
 
 install(FILES /usr/share/qt6/translations/qtbase_fa.qm DESTINATION translations)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/qt.conf DESTINATION .)
 
 # The program's licence and those of what it carries, as Debian records them.
 # Qt's and dxflib's, which the builds of those keep beside them.

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The program's command line, run as a child process with no display in its environment, its
 // results checked against the sizing rules themselves; and the check for a display.
+#ifndef _WIN32
 #include "display_check.h"
+#endif
 #include "result_texts.h"
 #include "results.h"
 #include "sizing.h"
@@ -18,12 +20,17 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
+#endif
 
 #include <array>
 #include <cmath>
@@ -287,6 +294,21 @@ QString checkDiffers(const QJsonObject& object, const DetailCheck& check) {
     return {};
 }
 
+#ifdef Q_OS_WIN
+// What Windows says of one of its errors, as Qt gives it for a file: the system's message without
+// the line end it comes with.
+QString windowsMessage(DWORD error) {
+    wchar_t* text = nullptr;
+    ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM, nullptr, error,
+                     MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT), reinterpret_cast<LPWSTR>(&text), 0,
+                     nullptr);
+    QString message = QString::fromWCharArray(text);
+    ::LocalFree(text);
+    if (message.endsWith(u"\r\n"_s))
+        message.chop(2);
+    return message;
+}
+#else
 // A Unix socket at `path`, listening or only bound, as a compositor that has died leaves it.
 int unixSocket(const QString& path, bool listening) {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
@@ -301,6 +323,7 @@ int unixSocket(const QString& path, bool listening) {
     }
     return fd;
 }
+#endif
 
 } // namespace
 
@@ -1020,6 +1043,8 @@ void CommandLineTest::valueErrors_data() {
     QTest::newRow("empty angle") << QStringList{"size", "column-face", "2UNP100", ""}
                                  << QStringList{} << "the angle '' is not a number of degrees"
                                  << QString();
+#ifndef Q_OS_WIN
+    // Windows always has its desktop: the windows open there, with no display to look for.
     const QString windows = QStringLiteral("cannot open the windows: %1; the subcommands need no "
                                            "display, see 'gusset --help'");
     QTest::newRow("windows without display")
@@ -1028,6 +1053,7 @@ void CommandLineTest::valueErrors_data() {
     QTest::newRow("windows on a silent X display")
         << QStringList{} << QStringList{"DISPLAY=:4093"}
         << windows.arg("the X display ':4093' does not answer") << QString();
+    // Windows has no device that is always full.
     QTest::newRow("output refused") << QStringList{"table", "middle"} << QStringList{}
                                     << "cannot write the output: No space left on device"
                                     << "/dev/full";
@@ -1035,6 +1061,14 @@ void CommandLineTest::valueErrors_data() {
         << QStringList{"export", "middle", "2L80x80x8", "--output", "/nonexistent/m.dxf"}
         << QStringList{} << "cannot write '/nonexistent/m.dxf': No such file or directory"
         << QString();
+#else
+    // In Windows' own words.
+    QTest::newRow("export to a folder that is not there")
+        << QStringList{"export", "middle", "2L80x80x8", "--output", "/nonexistent/m.dxf"}
+        << QStringList{}
+        << "cannot write '/nonexistent/m.dxf': " + windowsMessage(ERROR_PATH_NOT_FOUND)
+        << QString();
+#endif
     QTest::newRow("export to a name of no format")
         << QStringList{"export", "middle", "2L80x80x8", "--output", "m.doc"} << QStringList{}
         << "'m.doc' names no format; end it in .pdf, .svg, .png or .dxf" << QString();
@@ -1049,10 +1083,17 @@ void CommandLineTest::valueErrors_data() {
     QTest::newRow("angle with an unclosed override")
         << QStringList{"size", "column-face", "2UNP100", "--", "\u202e42\u2067"} << QStringList{}
         << "the angle '\\u{202e}42\\u{2067}' is not a number of degrees" << QString();
-    QTest::newRow("huge section") << QStringList{"size", "middle", QString(100 * 1024, u'A')}
+#ifdef Q_OS_WIN
+    // Windows takes a command line of at most 32767 characters.
+    const qsizetype huge = 30 * 1024;
+#else
+    const qsizetype huge = 100 * 1024;
+#endif
+    QTest::newRow("huge section") << QStringList{"size", "middle", QString(huge, u'A')}
                                   << QStringList{}
                                   << u"'"_s + QString(64, u'A') + u"'\u2026 "_s + noSection
                                   << QString();
+#ifndef Q_OS_WIN
     QTest::newRow("silent X display with a control in its name")
         << QStringList{} << QStringList{"DISPLAY=:4093\x1b"}
         << windows.arg("the X display ':4093\\e' is not a display name") << QString();
@@ -1063,6 +1104,13 @@ void CommandLineTest::valueErrors_data() {
     QTest::newRow("export to a folder")
         << QStringList{"export", "middle", "2L80x80x8", "--output", "/tmp", "--format", "svg"}
         << QStringList{} << "cannot write '/tmp': Filename refers to a directory" << QString();
+#else
+    const QString folder = QDir::tempPath();
+    QTest::newRow("export to a folder")
+        << QStringList{"export", "middle", "2L80x80x8", "--output", folder, "--format", "svg"}
+        << QStringList{} << "cannot write '" + folder + "': Filename refers to a directory"
+        << QString();
+#endif
     const QString noForce =
         QStringLiteral("the force %1 is not a number of kilonewtons, 0 or more");
     const struct {
@@ -1159,6 +1207,9 @@ void CommandLineTest::displayProblem_data() {
 
 // The check itself, in this process, against sockets made here.
 void CommandLineTest::displayProblem() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows always has its desktop: the program looks for no display there.");
+#else
     QFETCH(QStringList, settings);
     QFETCH(QString, problem);
     QTemporaryDir scratch;
@@ -1194,6 +1245,7 @@ void CommandLineTest::displayProblem() {
     const DisplayCheck check;
     const std::optional<std::string>& found = check.problem();
     QCOMPARE(found ? QString::fromStdString(*found) : QString(), problem);
+#endif
 }
 
 // A device or a pipe at the output's name is written into and stays what it was; renaming the
@@ -1201,6 +1253,18 @@ void CommandLineTest::displayProblem() {
 void CommandLineTest::specialFilesAreWrittenInto() {
     QTemporaryDir scratch;
     QVERIFY(scratch.isValid());
+#ifdef Q_OS_WIN
+    // The null device by its name among the devices, as NUL, and as the NUL that every folder
+    // holds: written into, and no file made.
+    for (const QString& null : {u"\\\\.\\NUL"_s, u"NUL"_s, scratch.filePath(u"NUL"_s)}) {
+        const Output written =
+            run({"export", "column-face", "2UNP160", "42", "--output", null, "--format", "svg"});
+        QVERIFY2(written.status == 0 && written.err.isEmpty(),
+                 qPrintable(null + u": "_s + QString::fromUtf8(written.err)));
+        QCOMPARE(written.out, QByteArray());
+    }
+    QVERIFY(QDir(scratch.path()).isEmpty());
+#else
     const QString fifo = scratch.filePath(QStringLiteral("pipe"));
     QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
     QProcess reader;
@@ -1224,6 +1288,7 @@ void CommandLineTest::specialFilesAreWrittenInto() {
         0);
     QVERIFY(::stat(QFile::encodeName(null).constData(), &status) == 0 && S_ISCHR(status.st_mode));
     QCOMPARE(QDir(scratch.path()).entryList(QDir::Files | QDir::System).size(), 2);
+#endif
 }
 
 // A file name whose bytes are not text in the system's encoding is refused, never written
@@ -1231,6 +1296,8 @@ void CommandLineTest::specialFilesAreWrittenInto() {
 void CommandLineTest::fileNamesKeepTheirBytes() {
     QTemporaryDir scratch;
     QVERIFY(scratch.isValid());
+#ifndef Q_OS_WIN
+    // Windows gives every name as UTF-16 text: only a good name is there to type.
     QProcess shell;
     shell.setProcessEnvironment(noDisplay());
     shell.setWorkingDirectory(scratch.path());
@@ -1244,10 +1311,12 @@ void CommandLineTest::fileNamesKeepTheirBytes() {
     QVERIFY2(err.contains(u"is not valid in the system's character encoding"_s), qPrintable(err));
     QCOMPARE(err.count(u'\n'), 1);
     QVERIFY(QDir(scratch.path()).isEmpty());
+#endif
     // With --output=FILE too, and a name that is good text is written as typed.
     const QString good = scratch.filePath(u"\u0648\u0631\u0642-\u00e9.svg"_s);
     QCOMPARE(run({"export", "middle", "2L80x80x8", "--output=" + good}).status, 0);
     QVERIFY(QFile::exists(good));
+    QCOMPARE(QDir(scratch.path()).entryList(QDir::Files), QStringList{QFileInfo(good).fileName()});
 }
 
 // Options may stand before the subcommand as well as after it.
@@ -1282,6 +1351,9 @@ void CommandLineTest::screensTheDisplayHasNot_data() {
 void CommandLineTest::screensTheDisplayHasNot() {
     QFETCH(QString, screen);
     QFETCH(QString, problem);
+#ifdef Q_OS_WIN
+    QSKIP("Windows has no X displays: the program looks for no display there.");
+#endif
     if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
         QSKIP("Xvfb is not installed");
     // Xvfb picks a free display itself and writes its number to standard output.
@@ -1332,6 +1404,43 @@ void CommandLineTest::exportsReadBack() {
     const MiddleGusset expected(14);
     const QString overlap = utf8(formatResult(expected.overlapLength, LengthUnit));
     const QString plate = utf8(formatResult(expected.plateThickness, ThicknessUnit));
+    QString text;
+    bool read = true;
+#ifdef Q_OS_WIN
+    // Debian's readers are the Linux machine's. Here the detail is read by Qt's XML reader and by
+    // its DXF groups, and the sheet is known by its header alone.
+    QFile exported(path);
+    QVERIFY(exported.open(QIODevice::ReadOnly));
+    const QByteArray bytes = exported.readAll();
+    if (file.endsWith(u".pdf")) {
+        QVERIFY(bytes.startsWith("%PDF-"));
+        read = false;
+    } else if (file.endsWith(u".svg")) {
+        QStringList texts;
+        QXmlStreamReader xml(bytes);
+        while (!xml.atEnd()) {
+            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"text")
+                texts << xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        text = texts.join(u' ');
+    } else {
+        // A group is a line with its code, then a line with its value; a TEXT entity's text is
+        // the value of its group 1.
+        const QStringList lines = QString::fromUtf8(bytes).split(u'\n');
+        QStringList texts;
+        bool inText = false;
+        for (qsizetype i = 0; i + 1 < lines.size(); i += 2) {
+            const int code = lines[i].trimmed().toInt();
+            const QString value = lines[i + 1].trimmed();
+            if (code == 0)
+                inText = value == u"TEXT"_s;
+            else if (code == 1 && inText)
+                texts << value;
+        }
+        text = texts.join(u' ');
+    }
+#else
     const auto tool = [](const QString& program, const QStringList& toolArguments) {
         QProcess process;
         process.start(program, toolArguments);
@@ -1339,7 +1448,6 @@ void CommandLineTest::exportsReadBack() {
         return process.exitCode() == 0 ? QString::fromUtf8(process.readAllStandardOutput())
                                        : QString();
     };
-    QString text;
     if (file.endsWith(u".pdf"))
         text = tool("pdftotext", {path, "-"});
     else if (file.endsWith(u".svg"))
@@ -1354,9 +1462,12 @@ void CommandLineTest::exportsReadBack() {
                      "import sys, ezdxf.recover as r; d, _ = r.readfile(sys.argv[1]); "
                      "print(' '.join(e.dxf.text for e in d.modelspace().query('TEXT')))",
                      path});
-    QVERIFY2(text.contains(overlap) && text.contains(plate), qPrintable(text.left(400)));
-    if (file.endsWith(u".pdf"))
-        QVERIFY2(text.contains(u"2L80x80x8") && text.contains(u"P-7"), qPrintable(text));
+#endif
+    if (read) {
+        QVERIFY2(text.contains(overlap) && text.contains(plate), qPrintable(text.left(400)));
+        if (file.endsWith(u".pdf"))
+            QVERIFY2(text.contains(u"2L80x80x8") && text.contains(u"P-7"), qPrintable(text));
+    }
 
     // The detail holds no date: to standard output it is the file, byte for byte.
     if (!file.endsWith(u".pdf")) {

@@ -42,18 +42,22 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QSvgRenderer>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTextTable>
 #include <QToolTip>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include <algorithm>
 #include <csignal>
 #include <functional>
 #include <memory>
+#ifndef Q_OS_WIN
 #include <sys/resource.h>
+#endif
 
 using namespace gusset;
 using namespace gusset::testing;
@@ -105,6 +109,61 @@ QByteArray runTool(const QString& program, const QStringList& arguments) {
     return out;
 }
 
+// The tools that read the files back are the test machine's: poppler, librsvg and file(1), which
+// the Linux machines that build the program have, and Windows only where they were installed.
+// There a case that reads a file back through one that is missing stops there, once what it
+// checks without the tool is done.
+#ifdef Q_OS_WIN
+#define SKIP_WITHOUT_TOOL(tool)                                                                    \
+    do {                                                                                           \
+        if (QStandardPaths::findExecutable(QStringLiteral(tool)).isEmpty())                        \
+            QSKIP(tool " is not installed: the file is not read back here.");                      \
+    } while (false)
+#else
+#define SKIP_WITHOUT_TOOL(tool)                                                                    \
+    do {                                                                                           \
+    } while (false)
+#endif
+
+// Whether `tool` can read a file back: on Linux always, as initTestCase made sure.
+bool canRead([[maybe_unused]] const char* tool) {
+#ifdef Q_OS_WIN
+    return !QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty();
+#else
+    return true;
+#endif
+}
+
+// What file(1) says of the file. Where Windows has no file(1), the same words for the three kinds
+// the exports write, read from the file's first bytes as file(1) reads them: the PDF header, the
+// PNG signature with the size of its header chunk, an XML document whose root is svg.
+QString fileTypeOf(const QString& path) {
+#ifdef Q_OS_WIN
+    if (!canRead("file")) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        const QByteArray head = file.read(4096);
+        if (head.startsWith("%PDF-"))
+            return QStringLiteral("PDF document, version ") + QString::fromLatin1(head.mid(5, 3));
+        if (head.startsWith("\x89PNG\r\n\x1a\n") && head.mid(12, 4) == "IHDR") {
+            const auto big = [&head](int i) {
+                return quint32(quint8(head[i])) << 24 | quint32(quint8(head[i + 1])) << 16 |
+                       quint32(quint8(head[i + 2])) << 8 | quint32(quint8(head[i + 3]));
+            };
+            return QStringLiteral("PNG image data, %1 x %2").arg(big(16)).arg(big(20));
+        }
+        QXmlStreamReader xml(head);
+        while (!xml.atEnd() && xml.readNext() != QXmlStreamReader::StartElement) {
+        }
+        if (head.startsWith("<?xml") && xml.isStartElement() && xml.name() == u"svg")
+            return QStringLiteral("SVG Scalable Vector Graphics image");
+        return QStringLiteral("data");
+    }
+#endif
+    return QString::fromUtf8(runTool("file", {"-b", path}));
+}
+
 bool writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
@@ -134,8 +193,10 @@ const SheetHeading Heading{QString::fromUtf16(u"\u0628\u0631\u062c \u0628\u0644\
 const QDate Day(2025, 3, 21); // 1 Farvardin 1404
 
 // Runs `act` from inside the event loop of the first modal dialog of type T (and of that object
-// name, where one is given) to appear within five seconds. Where none appears, whatever dialog is
-// modal then is rejected, so that the test goes on to fail rather than hang.
+// name, where one is given) to appear within five seconds, once it is the active window, as the
+// user finds it: the dialog it was opened from may still be active when it shows. Where none
+// appears, whatever dialog is modal then is rejected, so that the test goes on to fail rather
+// than hang.
 template <class T>
 void whenShown(QObject* context, const QString& name, std::function<void(T&)> act) {
     auto* timer = new QTimer(context);
@@ -146,6 +207,9 @@ void whenShown(QObject* context, const QString& name, std::function<void(T&)> ac
         if (dialog && (name.isEmpty() || dialog->objectName() == name)) {
             timer->stop();
             timer->deleteLater();
+            // QWindow counts a dialog active while the window it stands over is: the widgets'
+            // active window is where the keys go.
+            QVERIFY(QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }));
             act(*dialog);
         } else if (started->elapsed() > 5000) {
             timer->stop();
@@ -290,8 +354,10 @@ void ExportsTest::initTestCase() {
     nameApplication();
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+#ifndef Q_OS_WIN
     for (const char* tool : {"pdftotext", "pdftoppm", "rsvg-convert", "file"})
         QVERIFY2(!QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty(), tool);
+#endif
     QVERIFY(folder_.isValid());
 }
 
@@ -332,6 +398,7 @@ void ExportsTest::sheetHoldsTheRun() {
     const QString pdf = folder_.filePath(QStringLiteral("sheet.pdf"));
     QVERIFY(writeFile(pdf, sheetPdf({calculatorWindow(k), run, QPalette(), Heading, Day})));
 
+    SKIP_WITHOUT_TOOL("pdftotext");
     const QStringList all = readableLines(runTool("pdftotext", {pdf, "-"}));
     QVERIFY(!all.isEmpty());
     const QString text = all.join(u'\n');
@@ -390,6 +457,7 @@ void ExportsTest::sheetShowsTheDrawing() {
     QVERIFY(writeFile(pdf, sheetPdf({calculatorWindow(k), run, QPalette(), Heading, Day})));
     const int dpi = 100;
     const QString png = folder_.filePath(QStringLiteral("drawing"));
+    SKIP_WITHOUT_TOOL("pdftoppm");
     QVERIFY(!runTool("pdftoppm", {"-r", QString::number(dpi), "-png", "-singlefile", pdf, png})
                  .isNull());
     const QImage page(png + ".png");
@@ -662,6 +730,7 @@ void ExportsTest::exportsComeFromTheLastRun() {
         QVERIFY2(svg.contains(u'>' + toQString(result.text) + u'<'), result.text.c_str());
 
     QVERIFY(saveRun(*window_, path("sheet.pdf"), ExportFormat::Pdf, {}));
+    SKIP_WITHOUT_TOOL("pdftotext");
     const QString sheet = readableLines(runTool("pdftotext", {path("sheet.pdf"), "-"})).join(u'\n');
     QVERIFY(sheet.contains(QStringLiteral("2UNP160")));
     QVERIFY(!sheet.contains(QStringLiteral("2UNP200")));
@@ -688,19 +757,24 @@ void ExportsTest::saveWritesTheChosenFormat() {
     const QString file = path(QStringLiteral("written.") + extensionOf(f));
     QVERIFY(saveRun(*window_, file, f, Heading));
     const QByteArray bytes = readFile(file);
-    const QString says = QString::fromUtf8(runTool("file", {"-b", file}));
+    const QString says = fileTypeOf(file);
     QVERIFY2(says.startsWith(fileSays), qPrintable(says));
 
     switch (f) {
     case ExportFormat::Pdf: {
+        SKIP_WITHOUT_TOOL("pdftotext");
         const QString text = readableLines(runTool("pdftotext", {file, "-"})).join(u'\n');
         QVERIFY(text.contains(Heading.project));
         break;
     }
     case ExportFormat::Svg:
+        if (!canRead("rsvg-convert")) {
+            // Without librsvg, Qt's own renderer reads it.
+            QVERIFY(QSvgRenderer(file).isValid());
+            break;
+        }
         QVERIFY(!runTool("rsvg-convert", {"-o", path("svg.png"), file}).isNull());
-        QVERIFY(
-            QString::fromUtf8(runTool("file", {"-b", path("svg.png")})).startsWith("PNG image"));
+        QVERIFY(fileTypeOf(path("svg.png")).startsWith("PNG image"));
         break;
     case ExportFormat::Png: {
         // The resolution a word processor places it by, read from the file's pHYs chunk: four
@@ -742,6 +816,9 @@ void ExportsTest::failedSaveLeavesNoTrace() {
     QString file;
     bool saved = true;
     if (diskFull) {
+#ifdef Q_OS_WIN
+        QSKIP("Windows has no limit on the size of a process's files to stand in for a full disk.");
+#else
         file = dir.filePath(QStringLiteral("sheet.pdf"));
         QVERIFY(writeFile(file, "earlier"));
         // Every write beyond a few bytes fails as on a full disk.
@@ -756,6 +833,7 @@ void ExportsTest::failedSaveLeavesNoTrace() {
         std::signal(SIGXFSZ, oldHandler);
         QCOMPARE(readFile(file), QByteArray("earlier"));
         QCOMPARE(dir.entryList(QDir::Files | QDir::Hidden), QStringList{"sheet.pdf"});
+#endif
     } else {
         // A plain file where the folder should be: not even root can write there.
         QVERIFY(writeFile(dir.filePath(QStringLiteral("plain")), "x"));
@@ -781,14 +859,30 @@ void ExportsTest::failedSaveLeavesNoTrace() {
 void ExportsTest::failedReplaceSaysSo() {
     open(ConnectionKind::Middle);
     press(5, QString());
+#ifdef Q_OS_WIN
+    // A read-only file: Windows replaces it for nobody, its administrators included.
+    const QString file = path(QStringLiteral("read-only.svg"));
+    QVERIFY(writeFile(file, "earlier"));
+    QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup |
+                                            QFile::ReadOther));
+    const auto writable = qScopeGuard(
+        [&file] { QFile::setPermissions(file, QFile::permissions(file) | QFile::WriteOwner); });
+#else
     // Even root cannot put a file beside it to rename over it.
     const QString file = QStringLiteral("/proc/self/status");
+#endif
     QVERIFY(!saveRun(*window_, file, ExportFormat::Svg, {}));
     auto* message = window_->findChild<QMessageBox*>();
     QVERIFY(message);
     QVERIFY2(message->text().contains(toQString(texts::ReplaceFailedReason) + " (\u2068"),
              qPrintable(message->text()));
     message->close();
+#ifdef Q_OS_WIN
+    QCOMPARE(readFile(file), QByteArray("earlier"));
+    QCOMPARE(
+        QDir(folder_.path()).entryList({QStringLiteral("read-only*")}, QDir::Files | QDir::Hidden),
+        QStringList{"read-only.svg"});
+#endif
 }
 
 // A right click on the drawing opens the commands; on a text box it opens the text box's own
@@ -927,7 +1021,7 @@ void ExportsTest::saveAsByKeyboard() {
     keys(Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(suggested, base + ".pdf");
     QCOMPARE(renamed, base + ".png");
-    QVERIFY(QString::fromUtf8(runTool("file", {"-b", base + ".png"})).startsWith("PNG image"));
+    QVERIFY(fileTypeOf(base + ".png").startsWith("PNG image"));
 
     // Again: the format used last comes first; back to PDF, and the title block is asked for.
     whenShown<QFileDialog>(this, {}, [&](QFileDialog& dialog) {
@@ -941,8 +1035,11 @@ void ExportsTest::saveAsByKeyboard() {
     });
     keys(Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(suggested, base + ".png");
-    const QString sheet = readableLines(runTool("pdftotext", {base + ".pdf", "-"})).join(u'\n');
-    QVERIFY(sheet.contains(QStringLiteral("Depot 7")));
+    QVERIFY(fileTypeOf(base + ".pdf").startsWith("PDF document"));
+    if (canRead("pdftotext")) {
+        const QString sheet = readableLines(runTool("pdftotext", {base + ".pdf", "-"})).join(u'\n');
+        QVERIFY(sheet.contains(QStringLiteral("Depot 7")));
+    }
     QCOMPARE(rememberedHeading().project, QStringLiteral("Depot 7"));
 
     // Escape in the title block's dialog cancels the save.
@@ -1011,8 +1108,7 @@ void ExportsTest::saveAsKeepsTheTypedFolder() {
         acceptFileDialog(dialog);
     });
     keys(Qt::Key_S, Qt::ControlModifier);
-    QVERIFY(
-        QString::fromUtf8(runTool("file", {"-b", other + "/typed.png"})).startsWith("PNG image"));
+    QVERIFY(fileTypeOf(other + "/typed.png").startsWith("PNG image"));
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("typed.png"))));
     // A word on it by the control the user looks at, which keeps the focus, once the window is
     // active again, as the window manager makes it when the dialog has gone.
@@ -1069,13 +1165,22 @@ void ExportsTest::printByKeyboard() {
     QString project;
     whenShown<QDialog>(this, QStringLiteral("sheetHeading"), [this, &project](QDialog& heading) {
         project = heading.findChild<QLineEdit*>(QStringLiteral("project"))->text();
+#ifdef Q_OS_WIN
+        // Windows' print dialog takes no file: the file is asked for as Save as asks.
+        whenShown<QFileDialog>(
+            this, {}, [](QFileDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Return); });
+#else
         whenShown<QPrintDialog>(
             this, {}, [](QPrintDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Return); });
+#endif
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     });
     keys(Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(project, Heading.project);
     const QString printed = path(QStringLiteral("beam-column-2L60X60X6-62.5.pdf"));
+    QVERIFY(QFileInfo::exists(printed));
+    SKIP_WITHOUT_TOOL("pdftotext");
+    SKIP_WITHOUT_TOOL("pdfinfo");
     const QString text = readableLines(runTool("pdftotext", {printed, "-"})).join(u'\n');
     QVERIFY2(text.contains(QStringLiteral("2L60X60X6")), qPrintable(text));
     for (const ResultValue& result : lastRun(*window_)->results)
@@ -1100,10 +1205,12 @@ void ExportsTest::titleBlockShowsLongTextsWhole() {
     const Run run = sizeRun(ConnectionKind::Middle, 4);
     QVERIFY(writeFile(
         pdf, sheetPdf({Form_BADBAND3, run, QPalette(), {project, "ST-204", engineer}, Day})));
-    const QString text = readableLines(runTool("pdftotext", {pdf, "-"})).join(u' ');
-    for (const QString& word : (project + u' ' + engineer).split(u' '))
-        QVERIFY2(text.contains(word), qPrintable(word));
-    QVERIFY(!text.contains(QChar(0x2026)));
+    if (canRead("pdftotext")) {
+        const QString text = readableLines(runTool("pdftotext", {pdf, "-"})).join(u' ');
+        for (const QString& word : (project + u' ' + engineer).split(u' '))
+            QVERIFY2(text.contains(word), qPrintable(word));
+        QVERIFY(!text.contains(QChar(0x2026)));
+    }
 
     const QString endless = QString(400, u'W');
     QVERIFY(!fitsTitleBlock(TitleBlockField::Engineer, endless));
@@ -1128,6 +1235,8 @@ void ExportsTest::titleBlockShowsLongTextsWhole() {
     keys(Qt::Key_S, Qt::ControlModifier);
     QVERIFY(refused);
     const QString saved = path(QStringLiteral("middle-2UNP180.pdf"));
+    QVERIFY(fileTypeOf(saved).startsWith("PDF document"));
+    SKIP_WITHOUT_TOOL("pdftotext");
     QVERIFY(readableLines(runTool("pdftotext", {saved, "-"})).join(u' ').contains(engineer));
 }
 
@@ -1144,6 +1253,7 @@ void ExportsTest::portraitPageTakesTheSheetTurned() {
         paintSheet(painter, writer, {Form_BADBAND, run, QPalette(), Heading, Day});
     }
     const QString png = path(QStringLiteral("portrait"));
+    SKIP_WITHOUT_TOOL("pdftoppm");
     QVERIFY(!runTool("pdftoppm", {"-r", "30", "-png", "-singlefile", pdf, png}).isNull());
     const QImage page(png + ".png");
     QVERIFY(page.height() > page.width());
@@ -1196,10 +1306,13 @@ void ExportsTest::commandLineWritesWhatSaveAsWrites() {
     QVERIFY(program.waitForFinished(60'000));
     QCOMPARE(program.exitCode(), 0);
 
-    if (f == ExportFormat::Pdf)
+    if (f == ExportFormat::Pdf) {
+        QVERIFY(fileTypeOf(exported).startsWith("PDF document"));
+        SKIP_WITHOUT_TOOL("pdftotext");
         QCOMPARE(runTool("pdftotext", {exported, "-"}), runTool("pdftotext", {saved, "-"}));
-    else
+    } else {
         QVERIFY(readFile(exported) == readFile(saved));
+    }
 }
 
 void ExportsTest::inCheckDialog(const std::function<void(QDialog&)>& act) {
@@ -1491,6 +1604,23 @@ void ExportsTest::sheetShowsTheCheck() {
     saveSheetAs(saved);
     QVERIFY(QFileInfo::exists(saved));
 
+    // The command line writes the same sheet for the same press and check.
+    const QString exported = path(QStringLiteral("exported-check.pdf"));
+    QStringList arguments{"export", kindName(k).data(), "2L100x100x10"};
+    if (takesAngle(k))
+        arguments << "52.5";
+    arguments << "--output" << exported << "--force"
+              << "900"
+              << "--steel"
+              << "st52";
+    QProcess program;
+    program.start(QStringLiteral(GUSSET_PROGRAM), arguments);
+    QVERIFY(program.waitForFinished(60'000));
+    QCOMPARE(program.exitCode(), 0);
+    QVERIFY(fileTypeOf(exported).startsWith("PDF document"));
+
+    SKIP_WITHOUT_TOOL("pdfinfo");
+    SKIP_WITHOUT_TOOL("pdftotext");
     QVERIFY2(QString::fromUtf8(runTool("pdfinfo", {saved}))
                  .contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))),
              "one page");
@@ -1546,19 +1676,7 @@ void ExportsTest::sheetShowsTheCheck() {
     for (const QString& what : expected)
         QVERIFY2(column.contains(what), qPrintable(what + "\n--- not in ---\n" + column));
 
-    // The command line writes the same sheet for the same press and check.
-    const QString exported = path(QStringLiteral("exported-check.pdf"));
-    QStringList arguments{"export", kindName(k).data(), "2L100x100x10"};
-    if (takesAngle(k))
-        arguments << "52.5";
-    arguments << "--output" << exported << "--force"
-              << "900"
-              << "--steel"
-              << "st52";
-    QProcess program;
-    program.start(QStringLiteral(GUSSET_PROGRAM), arguments);
-    QVERIFY(program.waitForFinished(60'000));
-    QCOMPARE(program.exitCode(), 0);
+    // The command line's sheet, written above for the same press and check, reads the same.
     QCOMPARE(runTool("pdftotext", {exported, "-"}), runTool("pdftotext", {saved, "-"}));
     QVERIFY(QString::fromUtf8(runTool("pdfinfo", {exported}))
                 .contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
@@ -1575,6 +1693,7 @@ void ExportsTest::sheetWithoutACheckIsUnchanged() {
         QVERIFY(writeFile(plain, sheetPdf({calculatorWindow(k), run, QPalette(), Heading, Day})));
         QVERIFY(writeFile(checked,
                           sheetPdf({calculatorWindow(k), run, QPalette(), Heading, Day, check})));
+        SKIP_WITHOUT_TOOL("pdftotext");
         const QString text =
             plainText(readableLines(runTool("pdftotext", {plain, "-"})).join(u'\n'));
         const QString withCheck =

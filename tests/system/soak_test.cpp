@@ -11,7 +11,13 @@
 #include <QTimer>
 
 #include <cstdio>
+#ifdef Q_OS_WIN
+#include <windows.h>
+
+#include <psapi.h>
+#else
 #include <unistd.h>
+#endif
 
 using namespace gusset;
 using namespace gusset::testing;
@@ -22,6 +28,14 @@ constexpr int Rounds = 1000;
 constexpr int WarmUpRounds = 100;
 
 long residentBytes() {
+#ifdef Q_OS_WIN
+    // The working set: the pages of the process that are in memory.
+    PROCESS_MEMORY_COUNTERS counters{};
+    counters.cb = sizeof counters;
+    if (!::GetProcessMemoryInfo(::GetCurrentProcess(), &counters, sizeof counters))
+        return -1;
+    return long(counters.WorkingSetSize);
+#else
     long pages = 0, resident = 0;
     if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
         if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
@@ -29,6 +43,7 @@ long residentBytes() {
         std::fclose(statm);
     }
     return resident * sysconf(_SC_PAGESIZE);
+#endif
 }
 
 } // namespace

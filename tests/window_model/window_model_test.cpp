@@ -583,6 +583,9 @@ void WindowModelTest::picturesDrawnByTheBuild_data() {
 }
 
 void WindowModelTest::picturesDrawnByTheBuild() {
+#ifdef GUSSET_NO_PICTURES_FROM_THE_BUILD
+    QSKIP("A cross-build draws no pictures beforehand: every scale draws them at its first paint.");
+#endif
     QFETCH(QSize, pixels);
     QFETCH(qreal, ratio);
     const QString svgPath = QStringLiteral(":/illustration.svg");

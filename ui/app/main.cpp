@@ -19,6 +19,10 @@ int main(int argc, char* argv[]) {
         return gusset::runCommandLine(argc, argv);
 #ifdef _WIN32
     // A Windows program always has its desktop to open on: there is no display to look for.
+    // FreeType draws the fonts the program carries as on Linux, each face as it is; Windows' own
+    // engine would embolden a bold face once more.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
     QApplication app(argc, argv);
 #else
     gusset::DisplayCheck display;

@@ -139,6 +139,12 @@ std::optional<int> raiseRunningInstance() {
                      .arg(lock->fileName()));
             return std::nullopt;
         }
+        // A lock that names this very process was left by a killed program whose number the
+        // system has given to this one (wine does so after a restart): no one holds it.
+        qint64 holder = 0;
+        if (lock->getLockInfo(&holder, nullptr, nullptr) &&
+            holder == QCoreApplication::applicationPid() && lock->removeStaleLockFile())
+            continue;
         const Reply reply = askToRaise(name, deadline);
         if (reply == Reply::Raised)
             return ExitSuccess;

@@ -4,8 +4,8 @@
 #include "units.h"
 #include "version.h"
 
+#include <QApplication>
 #include <QFile>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -35,6 +35,11 @@ void translateQt() {
 void setUpWindowedApplication() {
     nameApplication();
     translateQt();
+#ifdef Q_OS_WIN
+    // Fusion, as on Linux: the text boxes, the lists and the buttons keep the sizes and the looks
+    // the windows were laid out with, in the desktop's colours.
+    QApplication::setStyle(QStringLiteral("Fusion"));
+#endif
     QGuiApplication::setDesktopFileName(toQString(AppId));
     // Each size is read when a window first asks for it; the X11 platform asks for all at once.
     QIcon icon;

@@ -506,12 +506,32 @@ void Commands::print() {
     const QString fileName = suggestedFileName(run, ExportFormat::Pdf);
     printer.setDocName(QFileInfo(fileName).completeBaseName());
     // Without a printer the dialog offers a PDF file, named as Save as would name it.
-    if (QPrinterInfo::availablePrinters().isEmpty())
+    const bool noPrinter = QPrinterInfo::availablePrinters().isEmpty();
+    if (noPrinter)
         printer.setOutputFileName(QDir(exportFolder()).filePath(fileName));
+#ifdef Q_OS_WIN
+    // Windows' print dialog offers its printers alone, never a file: without a printer the
+    // file is asked for as Save as asks for it.
+    if (noPrinter) {
+        const QString path =
+            QFileDialog::getSaveFileName(&window_, toQString(texts::SaveAsTitle),
+                                         printer.outputFileName(), filterOf(ExportFormat::Pdf));
+        if (path.isEmpty() || !window)
+            return;
+        printer.setOutputFileName(path);
+    } else {
+        QPrintDialog dialog(&printer, &window_);
+        if (dialog.exec() != QDialog::Accepted || !window)
+            return;
+    }
+    if (!printSheet(window_, run, printer, *heading, checked))
+        return;
+#else
     QPrintDialog dialog(&printer, &window_);
     if (dialog.exec() != QDialog::Accepted || !window ||
         !printSheet(window_, run, printer, *heading, checked))
         return;
+#endif
     rememberHeading(*heading);
     if (!printer.outputFileName().isEmpty())
         announce(toQString(texts::SavedNotice)

@@ -141,24 +141,35 @@ template <class File> std::optional<WriteFailure> writeAll(File& file, const QBy
     return std::nullopt;
 }
 
-// A device, a pipe or a socket: written into, as the shell's `>` does. Renaming a file over it
-// would replace it, /dev/null included.
-bool isSpecialFile(const QString& path) {
+// A device, a pipe or a socket, by the name it is opened by: written into, as the shell's `>`
+// does. Renaming a file over it would replace it, /dev/null included. nullopt for a file, a
+// folder or nothing at all.
+std::optional<QString> specialFile(const QString& path) {
 #ifdef Q_OS_WIN
-    // NUL, CON, COM1 and the like: whatever is not a file or a folder on a disk.
+    // NUL, CON, COM1 and the like, in any folder: whatever is not a file or a folder on a disk.
     const std::wstring name = QDir::toNativeSeparators(path).toStdWString();
     const HANDLE handle =
         ::CreateFileW(name.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                       nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
-        return false;
+        return std::nullopt;
     const bool special = ::GetFileType(handle) != FILE_TYPE_DISK;
     ::CloseHandle(handle);
-    return special;
+    if (!special)
+        return std::nullopt;
+    // Opened by its device name (\\.\NUL): Qt would make the name "C:\folder\NUL" into a
+    // long path, which Windows refuses for a device.
+    wchar_t full[MAX_PATH];
+    const DWORD length = ::GetFullPathNameW(name.c_str(), MAX_PATH, full, nullptr);
+    if (length == 0 || length >= MAX_PATH)
+        return path;
+    return QString::fromWCharArray(full, int(length));
 #else
     struct stat status {};
-    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode) &&
-           !S_ISDIR(status.st_mode);
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0 || S_ISREG(status.st_mode) ||
+        S_ISDIR(status.st_mode))
+        return std::nullopt;
+    return path;
 #endif
 }
 
@@ -169,8 +180,8 @@ std::optional<WriteFailure> writeWhole(const QString& path, const QByteArray& by
     const auto failed = [existed](bool opening, const QString& reason) {
         return WriteFailure{opening, reason, existed};
     };
-    if (isSpecialFile(path)) {
-        QFile file(path);
+    if (const std::optional<QString> device = specialFile(path)) {
+        QFile file(*device);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
             return failed(true, file.errorString());
         if (const std::optional<WriteFailure> failure = writeAll(file, bytes))

@@ -100,6 +100,15 @@ QFont makeFont(const FontDescription& font) {
 #endif
             if (families.isEmpty() || installed)
                 families.prepend(face);
+#ifdef Q_OS_WIN
+            // Then the carried sans faces for what the named ones lack (the Latin letters of
+            // an Arabic face), as fontconfig falls back on Linux, not on whatever Windows has.
+            for (const QString& fallback :
+                 {QStringLiteral("Noto Sans"), QStringLiteral("DejaVu Sans")}) {
+                if (!families.contains(fallback, Qt::CaseInsensitive))
+                    families.append(fallback);
+            }
+#endif
             it = familiesOf.insert(face, families);
         }
         result.setFamilies(*it);
