@@ -278,8 +278,11 @@ std::string argumentsHelp() {
 
     help += "\nSECTION, the bracing member, in any letter case:\n";
     std::string sections;
-    for (std::size_t i = 0; i < BracingSectionList.size(); ++i)
-        sections += (i ? " " : "") + sectionName(BracingSection(i));
+    for (std::size_t i = 0; i < BracingSectionList.size(); ++i) {
+        if (i > 0)
+            sections += ' ';
+        sections += sectionName(BracingSection(i));
+    }
     for (const std::string& line : wrappedWords(sections, 76))
         help += "  " + line + '\n';
 
