@@ -54,7 +54,19 @@ if [ ! -d "$src/qtbase" ]; then
   bash "$here/debian_source.sh" "$work" qt6-base qtbase
 fi
 if [ ! -d "$src/qtsvg" ] && ! bash "$here/debian_source.sh" "$work" qt6-svg qtsvg 2>/dev/null; then
-  tarball="${QTSVG_TARBALL:-$here/../../../shared/third_party/qtsvg-everywhere-src-$qt_version.tar.xz}"
+  # The project's sources of that kind lie in shared/third_party beside the project, or beside
+  # one of the folders that hold it.
+  tarball="${QTSVG_TARBALL:-}"
+  folder="$(cd "$here/../.." && pwd)"
+  while [ -z "$tarball" ] && [ "$folder" != / ]; do
+    folder="$(dirname "$folder")"
+    candidate="$folder/shared/third_party/qtsvg-everywhere-src-$qt_version.tar.xz"
+    [ -f "$candidate" ] && tarball="$candidate"
+  done
+  if [ -z "$tarball" ]; then
+    echo "the Qt SVG $qt_version source is not in the archive: set QTSVG_TARBALL to its tarball" >&2
+    exit 1
+  fi
   echo "$qtsvg_sha256  $tarball" | sha256sum --check --quiet
   rm -rf "$src/qtsvg" && mkdir -p "$src/qtsvg"
   tar -xJf "$tarball" -C "$src/qtsvg" --strip-components=1
