@@ -643,21 +643,6 @@ void prepareStandardStreams() {
     ::_setmode(::_fileno(stderr), _O_BINARY);
 }
 
-// The C runtime's argv is in the ANSI code page, which has no Persian: Windows' own command line,
-// UTF-16, split as the runtime splits it.
-QStringList commandLineArguments(int argc, char* argv[]) {
-    QStringList arguments;
-    int count = 0;
-    if (LPWSTR* words = ::CommandLineToArgvW(::GetCommandLineW(), &count)) {
-        for (int i = 0; i < count; ++i)
-            arguments.append(QString::fromWCharArray(words[i]));
-        ::LocalFree(words);
-        return arguments;
-    }
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    return arguments;
-}
 #else
 // A closed standard stream would be reused by the next file Qt opens, and the output written
 // into that; /dev/null opened the wrong way round holds its place and refuses its use. Lowest
@@ -672,13 +657,25 @@ void prepareStandardStreams() {
     }
 }
 
+#endif
+
 QStringList commandLineArguments(int argc, char* argv[]) {
     QStringList arguments;
+#ifdef Q_OS_WIN
+    // The C runtime's argv is in the ANSI code page, which has no Persian: Windows' own command
+    // line, UTF-16, split as the runtime splits it.
+    int count = 0;
+    if (LPWSTR* words = ::CommandLineToArgvW(::GetCommandLineW(), &count)) {
+        for (int i = 0; i < count; ++i)
+            arguments.append(QString::fromWCharArray(words[i]));
+        ::LocalFree(words);
+        return arguments;
+    }
+#endif
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     return arguments;
 }
-#endif
 
 void addOptions(QCommandLineParser& parser, unsigned options) {
     parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")}, {}));

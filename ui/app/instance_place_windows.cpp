@@ -4,6 +4,7 @@
 #include "instance_place.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QLocalServer>
 #include <QLocalSocket>
 
@@ -46,6 +47,9 @@ PSID sidOf(std::vector<unsigned char>& user) {
 } // namespace
 
 std::optional<InstancePlace> instancePlace(QString& problem) {
+    // Windows on the desktop only: offscreen programs never meet.
+    if (QGuiApplication::platformName() != QLatin1String("windows"))
+        return std::nullopt;
     std::vector<unsigned char> user = userOf(::GetCurrentProcess());
     LPWSTR sid = nullptr;
     if (user.empty() || !::ConvertSidToStringSidW(sidOf(user), &sid)) {

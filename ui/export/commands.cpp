@@ -510,9 +510,13 @@ void Commands::print() {
     if (noPrinter)
         printer.setOutputFileName(QDir(exportFolder()).filePath(fileName));
 #ifdef Q_OS_WIN
-    // Windows' print dialog offers its printers alone, never a file: without a printer the
-    // file is asked for as Save as asks for it.
-    if (noPrinter) {
+    // Windows' print dialog offers its printers alone, never a file: without a printer the file
+    // is asked for as Save as asks for it.
+    const bool asksForFile = noPrinter;
+#else
+    const bool asksForFile = false;
+#endif
+    if (asksForFile) {
         const QString path =
             QFileDialog::getSaveFileName(&window_, toQString(texts::SaveAsTitle),
                                          printer.outputFileName(), filterOf(ExportFormat::Pdf));
@@ -526,12 +530,6 @@ void Commands::print() {
     }
     if (!printSheet(window_, run, printer, *heading, checked))
         return;
-#else
-    QPrintDialog dialog(&printer, &window_);
-    if (dialog.exec() != QDialog::Accepted || !window ||
-        !printSheet(window_, run, printer, *heading, checked))
-        return;
-#endif
     rememberHeading(*heading);
     if (!printer.outputFileName().isEmpty())
         announce(toQString(texts::SavedNotice)
