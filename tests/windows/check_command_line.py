@@ -52,6 +52,8 @@ ANGLE_TEXTS = [
 ]
 ANGLE_TEXT_SECTIONS = ["2UNP200", "2L70x70x7"]
 
+WINE64 = os.path.join(os.path.dirname(os.path.abspath(__file__)), "wine64")
+
 # Inputs the program refuses, each with its message and its exit status.
 BAD_INPUTS = [
     ["frobnicate"],                                             # unknown subcommand
@@ -166,7 +168,7 @@ class Programs:
         self.pool = concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 4)
 
     def command(self, side, arguments):
-        return (["wine", self.windows] if side == "windows" else [self.linux]) + arguments
+        return ([WINE64, self.windows] if side == "windows" else [self.linux]) + arguments
 
     def run(self, side, arguments):
         # Into files, not pipes: the wine services a run starts keep its handles open after it.

@@ -12,6 +12,7 @@
 set -uo pipefail
 windows="$(cd "$1" && pwd)"
 linux="${2:+$(cd "$2" && pwd)}"
+wine64="$(cd "$(dirname "$0")" && pwd)/wine64"  # the installer is a 32-bit program, the rest not
 : "${WINEPREFIX:?WINEPREFIX names no wine folder}"
 export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:+$WINEDLLOVERRIDES;}winemenubuilder.exe=d"
@@ -155,9 +156,9 @@ fi
 
 # --- The installed program answers as the zip's does, and as the Linux program.
 command=(size column-face 2UNP100)
-installed_says="$(bounded wine "$folder_windows\\gusset.com" "${command[@]}" 2>&1)"
+installed_says="$(bounded "$wine64" "$folder_windows\\gusset.com" "${command[@]}" 2>&1)"
 installed_code=$?
-zipped_says="$(bounded wine "$zipped/gusset.com" "${command[@]}" 2>&1)"
+zipped_says="$(bounded "$wine64" "$zipped/gusset.com" "${command[@]}" 2>&1)"
 zipped_code=$?
 if [ "$installed_code" != 0 ] || [ -z "$installed_says" ]; then
   fail "the installed gusset.com ${command[*]} ended with exit code $installed_code:" \

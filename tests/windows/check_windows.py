@@ -42,6 +42,7 @@ from compare import TOLERANCES, compare, ink_box, ink_map, commonest, ring_point
 from screen import Image, Screen  # noqa: E402
 
 TIMEOUT = 30.0
+WINE64 = os.path.join(os.path.dirname(os.path.abspath(__file__)), "wine64")
 LAUNCHER_SIZE = (896, 637)
 LAUNCHER_CAPTION_START = "gusset 1.0.0.0"
 # Places in the windows' client areas: x, y, width, height.
@@ -146,7 +147,7 @@ class Program:
         except Failure:
             self.kill()
             raise
-        # The process that owns the windows: under wine not the one started, which waits for it.
+        # The process that owns the windows, which under wine need not be the one started.
         self.pid = window_pid(self.launcher)
 
     def windows(self):
@@ -370,14 +371,14 @@ def killed_program(screen, exe, wine, folder, attempts=4):
     of the killed one, whose lock file names it: tried until it does, attempts times at most."""
     for attempt in range(1, attempts + 1):
         wine.wait_idle()
-        first = Program(screen, f"wine (to be killed, {attempt})", ["wine", exe], wine.env,
+        first = Program(screen, f"wine (to be killed, {attempt})", [WINE64, exe], wine.env,
                         "gusset.exe", os.path.join(folder, f"wine-killed-{attempt}.log"))
         os.kill(first.pid, signal.SIGKILL)
         first.process.wait(timeout=TIMEOUT)
         wine.wait_idle()
         left = lock_holders(wine)
         try:
-            again = Program(screen, f"wine after a killed gusset.exe ({attempt})", ["wine", exe],
+            again = Program(screen, f"wine after a killed gusset.exe ({attempt})", [WINE64, exe],
                             wine.env, "gusset.exe",
                             os.path.join(folder, f"wine-after-kill-{attempt}.log"))
         except Failure as failure:
@@ -479,7 +480,7 @@ def main():
             os.remove(path)
         wine.set_colours()
         started = time.monotonic()
-        wine_program = Program(screen, "wine", ["wine", exe], wine.env, "gusset.exe",
+        wine_program = Program(screen, "wine", [WINE64, exe], wine.env, "gusset.exe",
                                os.path.join(folder, "wine.log"))
         wine_captures = go_through(wine_program, folder, "wine")
         cover, cover_id = cover_window()

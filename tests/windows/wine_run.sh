@@ -16,4 +16,4 @@ runtime="$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.
 WINEPATH="$(windows_path "$qt/bin");$(windows_path "$runtime")"
 export WINEPATH="$WINEPATH;$(windows_path /usr/x86_64-w64-mingw32/lib)"
 export QT_PLUGIN_PATH="$(windows_path "$qt/plugins")"
-exec wine "$program" "$@"
+exec "$(dirname "$0")/wine64" "$program" "$@"
