@@ -30,7 +30,8 @@ for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 step "The wine folder"
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
-  wineboot --init >/dev/null 2>&1
+  # Laid out as tests/windows/wine64 lays out the programs, and for the same reason.
+  setarch --addr-no-randomize wineboot --init >/dev/null 2>&1
   wineserver -w
 fi
 
